@@ -1,0 +1,34 @@
+#pragma once
+// The carriage: position in steps and the pen. One step moves the pen point by one pixel of the
+// machine picture; x grows to the right, y downward, both within -320..320.
+#include <cstdint>
+
+struct Machine;
+
+struct Carriage {
+  std::int16_t posX = 0;
+  std::int16_t posY = 0;
+  bool penDown = false;
+  // Keeps the hold loops stepping; a refused step clears it.
+  bool moving = false;
+};
+
+constexpr std::int16_t kTravelLimit = 320;
+
+// Direction codes 0..7: right, up-right, up, up-left, left, down-left, down, down-right on the
+// screen; odd codes are diagonals.
+struct DirectionStep {
+  std::int8_t dx, dy;
+};
+inline constexpr DirectionStep directionSteps[8] = {{1, 0},  {1, -1}, {0, -1}, {-1, -1},
+                                                    {-1, 0}, {-1, 1}, {0, 1},  {1, 1}};
+
+void GetPosition(const Machine& m, std::int16_t& x, std::int16_t& y);
+// Lowering the pen marks the dot at once; raising it draws nothing.
+void SetPen(Machine& m, bool down);
+// The 2 x 2 blue dot at the pen point, drawn on baseMap only.
+void PenDot(Machine& m);
+// One unpaced step. A step that would leave -320..320 on either axis (a diagonal as a whole), or a
+// code above 7, is refused: it clears moving and changes and draws nothing. An accepted step marks
+// the dot when the pen is down and redraws the moving parts.
+void MoveStep(Machine& m, std::uint8_t direction);

@@ -1,0 +1,25 @@
+#pragma once
+// Paced stepping: one step, timed, then a busy wait that keeps pumping events until the step
+// period has passed. Every movement of the carriage is a sequence of these.
+#include <cstdint>
+
+struct Machine;
+class TCheckBox;
+
+// Microseconds per straight step by speedIndex (1 slow, 2 medium, 3 fast); diagonals take twice.
+inline constexpr std::uint16_t stepPeriods[4] = {0, 30000, 10000, 2000};
+// Hold loops running at once, at most; a move beyond it only records the direction.
+inline constexpr int kMaxHoldDepth = 8;
+
+struct Pacing {
+  std::uint8_t speedIndex = 2;
+  std::uint8_t knobDirection = 0;  // the joystick's direction, read by HoldMove before each step
+  int holdDepth = 0;               // hold loops running, nested
+  TCheckBox* stepBtn = nullptr;    // step mode, read after every step
+};
+
+// The period of one step in direction at the current speed, in microseconds.
+std::uint16_t StepPeriod(const Machine& m, std::uint8_t direction);
+void StepMotors(Machine& m, std::uint8_t direction);
+// Steps in knobDirection while moving stays set.
+void HoldMove(Machine& m);

@@ -1,0 +1,33 @@
+#pragma once
+// The four motor boxes: a press holds the carriage stepping in the direction of the box and of the
+// half pressed (Y <= 30 upper, the right button swaps the halves) until the release.
+#include <cstdint>
+
+#include "platform/Color.h"
+#include "platform/qt/Controls.h"
+
+struct Machine;
+class Tvel7ELBox;
+
+struct MotorBoxes {
+  Tvel7ELBox* MLbox1 = nullptr;  // owned by the window (Qt parent), freed by FormDestroy
+  Tvel7ELBox* MLbox2 = nullptr;
+  Tvel7ELBox* MLbox3 = nullptr;
+  Tvel7ELBox* MLbox4 = nullptr;
+};
+
+// Direction code by Tag (upper half) or Tag + 4 (lower half); index 0 unused.
+inline constexpr std::uint8_t boxDirections[9] = {0, 3, 1, 2, 4, 7, 5, 6, 0};
+
+void MakeBox(Tvel7ELBox*& box, TForm* owner, std::uint16_t left, std::uint16_t top,
+             std::uint16_t width, std::uint16_t height, std::uint8_t tag);
+// n one-pixel rings just outside the control on its form's surface: c1 top and left, c2 bottom
+// and right. Draws at once, also outside a paint event.
+void DrawBevel(TControl* control, std::uint8_t n, TColor c1, TColor c2);
+void DrawArrow(TCanvas& canvas, std::uint8_t x, std::uint8_t yFrom, std::uint8_t yTo);
+
+void MLboxpaint(Tvel7ELBox* box);
+void MLboxEnter(Tvel7ELBox* box);
+void MLboxLeave(Tvel7ELBox* box);
+void MLBoxMouseDown(Machine& m, Tvel7ELBox* box, TMouseButton button, int x, int y);
+void MLboxMouseUp(Machine& m, Tvel7ELBox* box);

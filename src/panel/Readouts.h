@@ -1,0 +1,26 @@
+#pragma once
+// Position, processing time and usage bar, and the speed buttons.
+#include <cstdint>
+#include <string>
+
+struct Machine;
+class TStaticText;
+class TLabel;
+class TPaintBox;
+
+struct Readouts {
+  std::uint8_t lastUsage = 0;  // length in pixels of the usage bar as last drawn
+  TStaticText* posXlabel = nullptr;
+  TStaticText* posYlabel = nullptr;
+  TLabel* timelabel = nullptr;
+  TPaintBox* procbox = nullptr;
+};
+
+void ShowPosition(Machine& m);
+// Spaces in front until the first '.' stands at position 3 or later.
+void PadLeft(std::string& text);
+void ShowProcTime(Machine& m, std::int64_t ticks);
+// fraction of the step period, not negative; clamped at 1.
+void ShowUsage(Machine& m, float fraction);
+void procboxPaint(Machine& m);
+void slowBtnMouseDown(Machine& m, int tag);

@@ -1,0 +1,270 @@
+#include "platform/qt/Controls.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <cmath>
+
+#include "platform/qt/Pump.h"
+
+namespace {
+
+TSurfaceWidget* gSurfaces = nullptr;  // head of the list of live surfaces
+
+QColor ToQColor(TColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+// Event position in the control's own coordinates, whole pixels.
+QPoint LocalPoint(const QMouseEvent* e) {
+  const QPointF p = e->position();
+  return {int(std::floor(p.x())), int(std::floor(p.y()))};
+}
+
+}  // namespace
+
+// ---- TControl ----
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  Widget()->setGeometry(left, top, width, height);
+}
+
+TForm* TControl::ParentForm() {
+  for (QWidget* w = Widget()->parentWidget(); w; w = w->parentWidget())
+    if (auto* f = dynamic_cast<TForm*>(w)) return f;
+  return nullptr;
+}
+
+QFont MakeQFont(const TFontSpec& spec) {
+  QFont f(QString::fromStdString(spec.name));
+  f.setPixelSize(spec.height);
+  f.setBold(spec.bold);
+  return f;
+}
+
+void ApplyFont(QWidget* w, const TFontSpec& spec) {
+  w->setFont(MakeQFont(spec));
+  QPalette p = w->palette();
+  const QColor c = ToQColor(spec.color);
+  for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+    p.setColor(role, c);
+  w->setPalette(p);
+}
+
+TMouseButton ToMouseButton(Qt::MouseButton b, bool* known) {
+  *known = true;
+  switch (b) {
+    case Qt::LeftButton: return TMouseButton::mbLeft;
+    case Qt::RightButton: return TMouseButton::mbRight;
+    case Qt::MiddleButton: return TMouseButton::mbMiddle;
+    default: *known = false; return TMouseButton::mbLeft;
+  }
+}
+
+// ---- TSurfaceWidget ----
+
+TSurfaceWidget::TSurfaceWidget(QWidget* parent) : QWidget(parent) {
+  surface_.Canvas.Listener = this;
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  nextSurface_ = gSurfaces;
+  gSurfaces = this;
+}
+
+TSurfaceWidget::~TSurfaceWidget() {
+  for (TSurfaceWidget** p = &gSurfaces; *p; p = &(*p)->nextSurface_) {
+    if (*p == this) {
+      *p = nextSurface_;
+      break;
+    }
+  }
+}
+
+void TSurfaceWidget::CanvasChanged(const TRect& r) {
+  if (!inPaint_) dirty_ = Union(dirty_, r);
+}
+
+void TSurfaceWidget::Flush() {
+  if (dirty_.IsEmpty()) return;
+  update(QRect(dirty_.Left, dirty_.Top, dirty_.Width(), dirty_.Height()));
+  dirty_ = {};
+}
+
+void TSurfaceWidget::FlushAll() {
+  for (TSurfaceWidget* s = gSurfaces; s; s = s->nextSurface_) s->Flush();
+}
+
+void TSurfaceWidget::Invalidate() {
+  paintRequested_ = true;
+  update();
+}
+
+void TSurfaceWidget::resizeEvent(QResizeEvent*) { surface_.SetSize(width(), height()); }
+
+void TSurfaceWidget::showEvent(QShowEvent*) { Invalidate(); }
+
+void TSurfaceWidget::paintEvent(QPaintEvent* e) {
+  if (paintRequested_) {
+    paintRequested_ = false;
+    inPaint_ = true;
+    {
+      THandlerScope scope;
+      DoPaint();
+    }
+    inPaint_ = false;
+  }
+  const QImage image(reinterpret_cast<const uchar*>(surface_.data()), surface_.Width(),
+                     surface_.Height(), surface_.pitch() * int(sizeof(TColor)),
+                     QImage::Format_RGBX8888);
+  QPainter painter(this);
+  painter.drawImage(e->rect(), image, e->rect());
+}
+
+// ---- TPaintBox ----
+
+TPaintBox::TPaintBox(QWidget* parent) : TSurfaceWidget(parent) { setMouseTracking(true); }
+
+void TPaintBox::DoPaint() {
+  if (OnPaint) OnPaint(this);
+}
+
+void TPaintBox::mousePressEvent(QMouseEvent* e) {
+  bool known = false;
+  const TMouseButton b = ToMouseButton(e->button(), &known);
+  if (!known || !OnMouseDown) return;
+  THandlerScope scope;
+  const QPoint p = LocalPoint(e);
+  OnMouseDown(this, b, p.x(), p.y());
+}
+
+void TPaintBox::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
+
+void TPaintBox::mouseMoveEvent(QMouseEvent* e) {
+  if (!OnMouseMove) return;
+  THandlerScope scope;
+  const QPoint p = LocalPoint(e);
+  OnMouseMove(this, p.x(), p.y());
+}
+
+void TPaintBox::mouseReleaseEvent(QMouseEvent* e) {
+  bool known = false;
+  const TMouseButton b = ToMouseButton(e->button(), &known);
+  if (!known || !OnMouseUp) return;
+  THandlerScope scope;
+  const QPoint p = LocalPoint(e);
+  OnMouseUp(this, b, p.x(), p.y());
+}
+
+// ---- TForm ----
+
+TForm::TForm() : TSurfaceWidget(nullptr) {
+  setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, ToQColor(Color));
+  setPalette(p);
+}
+
+void TForm::SetClientSize(int width, int height) { setFixedSize(width, height); }
+
+void TForm::SetOuterPosition(int left, int top) { move(left, top); }
+
+void TForm::SetCaption(const std::string& caption) {
+  setWindowTitle(QString::fromStdString(caption));
+}
+
+void TForm::Repaint() {
+  Invalidate();
+  for (TSurfaceWidget* s : findChildren<TSurfaceWidget*>()) s->Invalidate();
+}
+
+void TForm::DoPaint() {
+  // The desktop erases the client area to the window colour before the paint handler runs.
+  TCanvas& c = Canvas();
+  const TColor brush = c.Brush.Color;
+  c.Brush.Color = Color;
+  c.FillRect({0, 0, Surface().Width(), Surface().Height()});
+  c.Brush.Color = brush;
+  if (OnPaint) OnPaint(this);
+}
+
+void TForm::closeEvent(QCloseEvent* e) {
+  if (THandlerScope::Depth() > 0) {
+    closePending_ = true;
+    e->ignore();
+    return;
+  }
+  closePending_ = false;
+  e->accept();
+}
+
+// ---- TLabel, TStaticText ----
+
+TLabel::TLabel(QWidget* parent) : QLabel(parent) {
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void TLabel::SetCaption(const std::string& text) {
+  setText(QString::fromStdString(text));
+  if (AutoSize) resize(sizeHint());
+}
+
+std::string TLabel::Caption() const { return text().toStdString(); }
+
+TStaticText::TStaticText(QWidget* parent) : QLabel(parent) {
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setLineWidth(1);
+  setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  setAutoFillBackground(true);
+}
+
+void TStaticText::SetCaption(const std::string& text) { setText(QString::fromStdString(text)); }
+
+std::string TStaticText::Caption() const { return text().toStdString(); }
+
+void TStaticText::SetBackground(TColor c) {
+  QPalette p = palette();
+  p.setColor(QPalette::Window, ToQColor(c));
+  setPalette(p);
+}
+
+// ---- Buttons ----
+
+TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent) {
+  setFocusPolicy(Qt::NoFocus);
+  setToolButtonStyle(Qt::ToolButtonTextOnly);
+  connect(this, &QToolButton::clicked, this, [this] {
+    if (!OnClick) return;
+    THandlerScope scope;
+    OnClick(this);
+  });
+}
+
+void TSpeedButton::SetCaption(const std::string& text) { setText(QString::fromStdString(text)); }
+
+void TSpeedButton::SetGroup(QButtonGroup* group) {
+  setCheckable(true);
+  group->setExclusive(true);
+  group->addButton(this);
+}
+
+void TSpeedButton::mousePressEvent(QMouseEvent* e) {
+  bool known = false;
+  const TMouseButton b = ToMouseButton(e->button(), &known);
+  if (known && OnMouseDown) {
+    THandlerScope scope;
+    const QPoint p = LocalPoint(e);
+    OnMouseDown(this, b, p.x(), p.y());
+  }
+  QToolButton::mousePressEvent(e);
+}
+
+TCheckBox::TCheckBox(QWidget* parent) : QCheckBox(parent) {}
+
+TButton::TButton(QWidget* parent) : QPushButton(parent) {
+  setAutoDefault(false);
+  connect(this, &QPushButton::clicked, this, [this] {
+    if (!OnClick) return;
+    THandlerScope scope;
+    OnClick(this);
+  });
+}

@@ -1,0 +1,28 @@
+#include "platform/qt/Pump.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include "platform/qt/Controls.h"
+
+namespace {
+int gDepth = 0;  // handlers running, nested
+}
+
+void ProcessMessages() {
+  TSurfaceWidget::FlushAll();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+THandlerScope::THandlerScope() { ++gDepth; }
+
+THandlerScope::~THandlerScope() {
+  if (--gDepth > 0) return;
+  TSurfaceWidget::FlushAll();
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* form = dynamic_cast<TForm*>(w);
+    if (form && form->ClosePending()) form->close();
+  }
+}
+
+int THandlerScope::Depth() { return gDepth; }

@@ -1,0 +1,25 @@
+#pragma once
+// Belt marks and pulley spokes: a pure function of the carriage position, drawn on frameMap.
+#include <cstdint>
+
+#include "platform/Rect.h"
+
+struct Carriage;
+struct Scene;
+
+struct PulleyCentre {
+  std::int32_t x, y;
+};
+inline constexpr PulleyCentre cornerPulleys[4] = {{40, 40}, {860, 40}, {40, 900}, {860, 900}};
+// In gantryMap coordinates; in the picture the centre is (x, y + 400 + posY).
+inline constexpr PulleyCentre gantryPulleys[4] = {{68, 50}, {832, 50}, {68, 119}, {832, 119}};
+inline constexpr std::uint16_t beltMarks[22] = {200,  206,  600,  606,  1080, 1086, 1480, 1486,
+                                                2000, 2006, 2562, 2568, 3124, 3130, 3644, 3650,
+                                                4044, 4050, 4524, 4530, 4924, 4930};
+
+// Top-left of the mark at distance n along the belt from the pen point, for position (posX, posY).
+TPoint BeltMarkPoint(std::int16_t posX, std::int16_t posY, std::uint16_t n);
+
+void DrawCornerSpokes(Scene& s, const Carriage& c);
+void DrawGantrySpokes(Scene& s, const Carriage& c);
+void DrawBeltMarks(Scene& s, const Carriage& c);

@@ -1,0 +1,37 @@
+#pragma once
+// The machine view: off-screen pictures of the machine and their composition. frameMap holds
+// baseMap with the moving parts of the current position over it; the window is served from it.
+// Picture coordinates: 900 x 940 pixels, x right, y down; the pen point is (posX+450, posY+460).
+#include <memory>
+
+#include "platform/Bitmap.h"
+#include "platform/Rect.h"
+
+struct Carriage;
+
+struct Scene {
+  std::unique_ptr<TBitmap> baseMap;      // 900 x 940: static machine and the pen trace
+  std::unique_ptr<TBitmap> gantryMap;    // 900 x 140, white transparent
+  std::unique_ptr<TBitmap> carriageMap;  // 80 x 80, white transparent
+  std::unique_ptr<TBitmap> frameMap;     // 900 x 940: the composed picture
+  std::unique_ptr<TBitmap> markMap;      // 3 x 3 fuchsia belt mark
+  TCanvas* screen = nullptr;             // PaintBox1's surface, where frameMap is shown
+};
+
+// Rectangles restored and shown after each step besides the gantry band. The left one takes in
+// column 62, where the marks on the top-left pulley's wrap reach (x = 60 plus the mark's width).
+inline constexpr TRect leftBeltRect{20, 20, 63, 925};
+inline constexpr TRect rightBeltRect{840, 20, 882, 925};
+
+void CopyBaseToFrame(Scene& s);
+void ShowFrame(Scene& s);
+void DrawGantry(Scene& s, const Carriage& c);
+void DrawCarriage(Scene& s, const Carriage& c);
+TRect GantryBandRect(const Carriage& c);
+void RestoreRect(Scene& s, const TRect& r);
+void ShowChangedRects(Scene& s, const Carriage& c);
+void DrawMovingParts(Scene& s, const Carriage& c);
+void ComposeFrame(Scene& s, const Carriage& c);
+void RedrawAfterStep(Scene& s, const Carriage& c, const TRect& oldBand);
+// The erase button: paper repainted, frame recomposed and shown whole.
+void eraseBtnClick(Scene& s, const Carriage& c);

@@ -1,0 +1,15 @@
+// Every test program runs with one Qt application on the offscreen platform, in the C locale's
+// opposite: a comma decimal separator, so that formatting never leans on the locale.
+#include <QApplication>
+#include <clocale>
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  std::setlocale(LC_ALL, "de_DE.UTF-8");
+  return RUN_ALL_TESTS();
+}
