@@ -8,6 +8,7 @@ std::uint16_t StepPeriod(const Machine& m, std::uint8_t direction) {
   return (direction & 1) ? std::uint16_t(p * 2) : p;
 }
 void StepMotors(Machine& m, std::uint8_t direction) {
+  if (m.pacing.onStep) m.pacing.onStep(direction);
   m.carriage.moving = true;
   MoveStep(m, direction);
 }

@@ -2,6 +2,7 @@
 // Paced stepping: one step, timed, then a busy wait that keeps pumping events until the step
 // period has passed. Every movement of the carriage is a sequence of these.
 #include <cstdint>
+#include <functional>
 
 struct Machine;
 class TCheckBox;
@@ -16,6 +17,9 @@ struct Pacing {
   std::uint8_t knobDirection = 0;  // the joystick's direction, read by HoldMove before each step
   int holdDepth = 0;               // hold loops running, nested
   TCheckBox* stepBtn = nullptr;    // step mode, read after every step
+  // Told of the direction of every paced step before it is made; tests and the stress driver
+  // watch the machine through it. Empty in the program.
+  std::function<void(std::uint8_t direction)> onStep;
 };
 
 // The period of one step in direction at the current speed, in microseconds.
