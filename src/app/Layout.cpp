@@ -7,9 +7,11 @@ const TFontSpec kWindowFont{"Arial", 13, false, clWindowText};
 const TFontSpec kBigRed{"Arial", 16, true, clRed};
 const TFontSpec kBigBlue{"Arial", 16, true, clBlue};
 
-TLabel* MakeLabel(QWidget* parent, int left, int top, int width, int height, const char* caption) {
+TLabel* MakeLabel(QWidget* parent, int left, int top, int width, int height, const char* caption,
+                  const TFontSpec& font = kWindowFont, bool autoSize = true) {
   auto* l = new TLabel(parent);
-  ApplyFont(l, kWindowFont);
+  ApplyFont(l, font);
+  l->AutoSize = autoSize;
   l->SetBounds(left, top, width, height);
   l->SetCaption(caption);
   return l;
@@ -52,9 +54,7 @@ void TForm1::CreateControls() {
   PaintBox1->SetBounds(8, 8, 900, 940);
   PaintBox1->OnPaint = [this](TControl* s) { PaintBox1Paint(s); };
 
-  timelabel = MakeLabel(this, 920, 864, 129, 21, "");
-  timelabel->AutoSize = false;
-  ApplyFont(timelabel, {"Arial", 13, true, clWindowText});
+  timelabel = MakeLabel(this, 920, 864, 129, 21, "", {"Arial", 13, true, clWindowText}, false);
   Label1 = MakeLabel(this, 920, 840, 101, 16, "proc.time (usecs)");
 
   resetBtn = MakeSpeedButton(this, 920, 8, 73, 33, "reset", kBigRed, 0);
@@ -100,9 +100,7 @@ void TForm1::CreateControls() {
   };
   penmoveBox->OnPaint = [this](TControl* s) { penmoveBoxPaint(s); };
 
-  Label12 = MakeLabel(this, 920, 912, 137, 19, "Velnora Software");
-  ApplyFont(Label12, {"Arial", 16, true, clNavy});
-  Label12->SetCaption("Velnora Software");  // re-measure in its own font
+  Label12 = MakeLabel(this, 920, 912, 137, 19, "Velnora Software", {"Arial", 16, true, clNavy});
 
   posXlabel = MakeStaticText(this, 920, 677);
   posYlabel = MakeStaticText(this, 1000, 677);
