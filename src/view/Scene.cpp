@@ -1,16 +1,73 @@
-// STUB: to be replaced.
 #include "view/Scene.h"
 
 #include "mechanics/Carriage.h"
+#include "view/Artwork.h"
+#include "view/BeltAnimation.h"
+
+namespace {
+
+constexpr TColor kBeltColor = 0x404040;
+
+}  // namespace
 
 void CopyBaseToFrame(Scene& s) { s.frameMap->Canvas.Draw(0, 0, *s.baseMap); }
-void ShowFrame(Scene& s) { if (s.screen) s.screen->Draw(0, 0, *s.frameMap); }
-void DrawGantry(Scene&, const Carriage&) {}
-void DrawCarriage(Scene&, const Carriage&) {}
+
+void ShowFrame(Scene& s) {
+  if (s.screen) s.screen->Draw(0, 0, *s.frameMap);
+}
+
+void DrawGantry(Scene& s, const Carriage& c) {
+  TCanvas& frame = s.frameMap->Canvas;
+  frame.Draw(0, c.posY + 400, *s.gantryMap);
+  // The two runs from the upper gantry pulleys to the carriage's clamps.
+  const int row = c.posY + 460;
+  frame.Pen.Color = kBeltColor;
+  frame.Pen.Width = 3;
+  frame.MoveTo(68, row);
+  frame.LineTo(c.posX + 430, row);
+  frame.MoveTo(c.posX + 470, row);
+  frame.LineTo(832, row);
+}
+
+void DrawCarriage(Scene& s, const Carriage& c) {
+  s.frameMap->Canvas.Draw(c.posX + 410, c.posY + 420, *s.carriageMap);
+}
+
 TRect GantryBandRect(const Carriage& c) { return {0, c.posY + 400, 900, c.posY + 540}; }
-void RestoreRect(Scene&, const TRect&) {}
-void ShowChangedRects(Scene&, const Carriage&) {}
-void DrawMovingParts(Scene&, const Carriage&) {}
-void ComposeFrame(Scene& s, const Carriage& c) { CopyBaseToFrame(s); DrawMovingParts(s, c); }
-void RedrawAfterStep(Scene&, const Carriage&, const TRect&) {}
-void eraseBtnClick(Scene&, const Carriage&) {}
+
+void RestoreRect(Scene& s, const TRect& r) { s.frameMap->Canvas.CopyRect(r, s.baseMap->Canvas, r); }
+
+void ShowChangedRects(Scene& s, const Carriage& c) {
+  if (!s.screen) return;
+  const TCanvas& frame = s.frameMap->Canvas;
+  // The band of the new position widened by a row on each side also holds the old band.
+  const TRect band{0, c.posY + 399, 900, c.posY + 541};
+  for (const TRect& r : {leftBeltRect, rightBeltRect, band}) s.screen->CopyRect(r, frame, r);
+}
+
+void DrawMovingParts(Scene& s, const Carriage& c) {
+  DrawGantry(s, c);
+  DrawCarriage(s, c);
+  DrawCornerSpokes(s, c);
+  DrawGantrySpokes(s, c);
+  DrawBeltMarks(s, c);
+}
+
+void ComposeFrame(Scene& s, const Carriage& c) {
+  CopyBaseToFrame(s);
+  DrawMovingParts(s, c);
+}
+
+void RedrawAfterStep(Scene& s, const Carriage& c, const TRect& oldBand) {
+  RestoreRect(s, oldBand);
+  RestoreRect(s, leftBeltRect);
+  RestoreRect(s, rightBeltRect);
+  DrawMovingParts(s, c);
+  ShowChangedRects(s, c);
+}
+
+void eraseBtnClick(Scene& s, const Carriage& c) {
+  DrawPaper(*s.baseMap);
+  ComposeFrame(s, c);
+  ShowFrame(s);
+}
