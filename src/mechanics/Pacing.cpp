@@ -1,18 +1,62 @@
-// STUB: to be replaced.
 #include "mechanics/Pacing.h"
 
 #include "app/Machine.h"
+#include "platform/qt/Controls.h"
+#include "platform/qt/Pump.h"
+
+namespace {
+
+// Counts a running hold loop for as long as it lives.
+class HoldScope {
+public:
+  explicit HoldScope(Pacing& p) : p_(p) { ++p_.holdDepth; }
+  ~HoldScope() { --p_.holdDepth; }
+  HoldScope(const HoldScope&) = delete;
+  HoldScope& operator=(const HoldScope&) = delete;
+
+private:
+  Pacing& p_;
+};
+
+}  // namespace
 
 std::uint16_t StepPeriod(const Machine& m, std::uint8_t direction) {
-  std::uint16_t p = stepPeriods[m.pacing.speedIndex];
+  const std::uint8_t speed = m.pacing.speedIndex;
+  // The speed buttons carry tags 1..3; anything else paces at medium rather than read outside.
+  const std::uint16_t p = (speed >= 1 && speed <= 3) ? stepPeriods[speed] : stepPeriods[2];
   return (direction & 1) ? std::uint16_t(p * 2) : p;
 }
+
 void StepMotors(Machine& m, std::uint8_t direction) {
   if (m.pacing.onStep) m.pacing.onStep(direction);
+  const std::uint16_t period = StepPeriod(m, direction);
   m.carriage.moving = true;
+
+  const std::uint64_t t0 = ReadTSC(m.time);
   MoveStep(m, direction);
+  ShowPosition(m);
+  const std::uint64_t t1 = ReadTSC(m.time);
+
+  const std::int64_t ticks = std::int64_t(t1 - t0);
+  ShowProcTime(m, ticks);
+  const std::uint32_t us = TicksToMicrosecs(m.time, ticks);
+  ShowUsage(m, float(double(us) / double(period)));
+
+  if (m.pacing.stepBtn && m.pacing.stepBtn->Checked()) m.carriage.moving = false;
+
+  // Busy wait, pumping at least once; the reading taken before a pump decides whether it was
+  // the last one.
+  std::uint32_t elapsed;
+  do {
+    const std::uint64_t t = ReadTSC(m.time);
+    ProcessMessages();
+    elapsed = TicksToMicrosecs(m.time, std::int64_t(t - t0));
+  } while (elapsed <= period);
 }
+
 void HoldMove(Machine& m) {
+  if (m.pacing.holdDepth >= kMaxHoldDepth) return;
+  HoldScope hold(m.pacing);
   m.carriage.moving = true;
   while (m.carriage.moving) StepMotors(m, m.pacing.knobDirection);
 }

@@ -1,8 +1,25 @@
-// STUB: to be replaced.
 #include "panel/MotorBoxes.h"
 
 #include "app/Machine.h"
 #include "panel/Unit2.h"
+
+namespace {
+
+constexpr TColor kRestingColor = 0x00707070;
+
+// Counts a running hold loop for as long as it lives.
+class HoldScope {
+public:
+  explicit HoldScope(Pacing& p) : p_(p) { ++p_.holdDepth; }
+  ~HoldScope() { --p_.holdDepth; }
+  HoldScope(const HoldScope&) = delete;
+  HoldScope& operator=(const HoldScope&) = delete;
+
+private:
+  Pacing& p_;
+};
+
+}  // namespace
 
 void MakeBox(Tvel7ELBox*& box, TForm* owner, std::uint16_t left, std::uint16_t top,
              std::uint16_t width, std::uint16_t height, std::uint8_t tag) {
@@ -10,10 +27,86 @@ void MakeBox(Tvel7ELBox*& box, TForm* owner, std::uint16_t left, std::uint16_t t
   box->SetBounds(left, top, width, height);
   box->Tag = tag;
 }
-void DrawBevel(TControl*, std::uint8_t, TColor, TColor) {}
-void DrawArrow(TCanvas&, std::uint8_t, std::uint8_t, std::uint8_t) {}
-void MLboxpaint(Tvel7ELBox*) {}
-void MLboxEnter(Tvel7ELBox*) {}
-void MLboxLeave(Tvel7ELBox*) {}
-void MLBoxMouseDown(Machine&, Tvel7ELBox*, TMouseButton, int, int) {}
-void MLboxMouseUp(Machine& m, Tvel7ELBox*) { m.carriage.moving = false; }
+
+void DrawBevel(TControl* control, std::uint8_t n, TColor c1, TColor c2) {
+  TForm* form = control->ParentForm();
+  if (!form) return;
+  const int x1 = control->Left() - n;
+  const int y1 = control->Top() - n;
+  const int x2 = control->Left() + control->Width() + n - 1;
+  const int y2 = control->Top() + control->Height() + n - 1;
+  TCanvas& c = form->Canvas();
+  c.Pen.Width = 1;
+  // LineTo leaves out its end point, so each ring closes on the pixel it started from.
+  for (int i = 0; i < n; ++i) {
+    c.Pen.Color = c1;
+    c.MoveTo(x2 - i, y1 + i);
+    c.LineTo(x1 + i, y1 + i);
+    c.LineTo(x1 + i, y2 - i);
+    c.Pen.Color = c2;
+    c.LineTo(x2 - i, y2 - i);
+    c.LineTo(x2 - i, y1 + i);
+  }
+}
+
+void DrawArrow(TCanvas& canvas, std::uint8_t x, std::uint8_t yFrom, std::uint8_t yTo) {
+  const int s = yFrom < yTo ? -1 : 1;  // the head's ends lie back toward the shaft
+  canvas.Pen.Width = 3;
+  canvas.MoveTo(x, yFrom);
+  canvas.LineTo(x, yTo);
+  canvas.Pen.Width = 2;
+  canvas.MoveTo(x + 4, yTo + 4 * s);
+  canvas.LineTo(x, yTo);
+  canvas.LineTo(x - 4, yTo + 4 * s);
+}
+
+void MLboxpaint(Tvel7ELBox* box) {
+  TCanvas& c = box->Canvas();
+  c.Brush.Color = clSilver;
+  c.FillRect({0, 0, box->Width(), box->Height()});
+  c.Pen.Color = clBlack;
+  switch (box->Tag) {
+    case 1:
+    case 2:  // one motor: up above, down below
+      DrawArrow(c, 12, 25, 5);
+      DrawArrow(c, 12, 35, 55);
+      break;
+    case 3:  // both motors, same sense
+      DrawArrow(c, 7, 25, 5);
+      DrawArrow(c, 22, 25, 5);
+      DrawArrow(c, 7, 35, 55);
+      DrawArrow(c, 22, 35, 55);
+      break;
+    case 4:  // both motors, opposite senses
+      DrawArrow(c, 7, 25, 5);
+      DrawArrow(c, 22, 5, 25);
+      DrawArrow(c, 7, 35, 55);
+      DrawArrow(c, 22, 55, 35);
+      break;
+    default:
+      break;
+  }
+}
+
+void MLboxEnter(Tvel7ELBox* box) { DrawBevel(box, 2, clWhite, clBlack); }
+
+void MLboxLeave(Tvel7ELBox* box) { DrawBevel(box, 2, kRestingColor, kRestingColor); }
+
+void MLBoxMouseDown(Machine& m, Tvel7ELBox* box, TMouseButton button, int /*x*/, int y) {
+  DrawBevel(box, 2, clBlack, clWhite);
+  m.carriage.moving = true;
+  // The right button swaps the halves; Y = 30 still belongs to the upper one.
+  std::uint8_t index = std::uint8_t(box->Tag);
+  if ((y <= 30) == (button == TMouseButton::mbRight)) index = std::uint8_t(index + 4);
+  if (index < 1 || index > 8) return;
+  // At the bound of nested holds the press only marks the hold; an outer loop goes on.
+  if (m.pacing.holdDepth >= kMaxHoldDepth) return;
+  HoldScope hold(m.pacing);
+  const std::uint8_t direction = boxDirections[index];
+  while (m.carriage.moving) StepMotors(m, direction);
+}
+
+void MLboxMouseUp(Machine& m, Tvel7ELBox* box) {
+  DrawBevel(box, 2, clWhite, clBlack);
+  m.carriage.moving = false;
+}
