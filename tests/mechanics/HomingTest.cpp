@@ -1,0 +1,111 @@
+#include "mechanics/Homing.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "panel/Readouts.h"
+#include "panel/Unit2.h"
+#include "support/WindowFixture.h"
+
+namespace {
+
+class HomingTest : public WindowFixture {
+protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    M().pacing.onStep = [this](std::uint8_t d) { codes.push_back(d); };
+  }
+  void PlaceAt(std::int16_t x, std::int16_t y) {
+    C().posX = x;
+    C().posY = y;
+    codes.clear();
+  }
+  void ExpectHome() {
+    EXPECT_EQ(C().posX, 0);
+    EXPECT_EQ(C().posY, 0);
+    EXPECT_FALSE(C().penDown);
+  }
+
+  std::vector<std::uint8_t> codes;
+};
+
+using Codes = std::vector<std::uint8_t>;
+
+TEST_F(HomingTest, WalksDiagonallyThenStraightToTheOrigin) {
+  static const struct {
+    std::int16_t x, y;
+    Codes codes;
+  } cases[] = {
+      {5, -3, {5, 5, 5, 4, 4}},
+      {-2, 4, {1, 1, 2, 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "from (" << c.x << ", " << c.y << ")");
+    PlaceAt(c.x, c.y);
+    C().penDown = true;
+    form->resetBtnClick(form->resetBtn);
+    EXPECT_EQ(codes, c.codes);
+    ExpectHome();
+  }
+}
+
+TEST_F(HomingTest, AtTheOriginRaisesThePenShowsThePositionAndEmptiesTheBar) {
+  ShowAndPump();
+  ShowUsage(M(), 0.5f);
+  form->posXlabel->SetCaption("x?");
+  form->posYlabel->SetCaption("y?");
+  C().penDown = true;
+  const std::vector<TColor> paper(M().scene.baseMap->data(),
+                                  M().scene.baseMap->data() + 900 * 940);
+
+  form->resetBtnClick(form->resetBtn);
+
+  EXPECT_TRUE(codes.empty());
+  ExpectHome();
+  EXPECT_EQ(form->posXlabel->Caption(), " 0.0");
+  EXPECT_EQ(form->posYlabel->Caption(), " 0.0");
+  EXPECT_EQ(M().readouts.lastUsage, 0);
+  EXPECT_EQ(form->procbox->Surface().GetPixel(0, 12), clWhite);
+  EXPECT_EQ(form->procbox->Surface().GetPixel(49, 12), clWhite);
+  // Raising the pen directly draws nothing.
+  EXPECT_TRUE(std::equal(paper.begin(), paper.end(), M().scene.baseMap->data()));
+}
+
+TEST_F(HomingTest, StepModeDoesNotStopIt) {
+  form->stepBtn->SetChecked(true);
+  PlaceAt(5, -3);
+  form->resetBtnClick(form->resetBtn);
+  EXPECT_EQ(codes.size(), 5u);
+  ExpectHome();
+}
+
+// A press on the left motor's box (upper half: up and left) arrives in homing's first wait and is
+// released a few steps later: the box's movement runs nested, and homing then goes on from
+// wherever it left the carriage.
+TEST_F(HomingTest, EndsAtTheOriginAfterAMotorBoxHoldNestedInOneOfItsWaits) {
+  ShowAndPump();
+  QWidget* box = M().boxes.MLbox1;
+  auto post = [box](QEvent::Type type, Qt::MouseButtons held) {
+    const QPointF p(12, 10);
+    QCoreApplication::postEvent(box, new QMouseEvent(type, p, box->mapToGlobal(p), Qt::LeftButton,
+                                                     held, Qt::NoModifier));
+  };
+  PlaceAt(5, -3);
+  M().pacing.onStep = [&](std::uint8_t d) {
+    codes.push_back(d);
+    if (codes.size() == 1) post(QEvent::MouseButtonPress, Qt::LeftButton);
+    if (codes.size() == 4) post(QEvent::MouseButtonRelease, Qt::NoButton);
+  };
+
+  form->resetBtnClick(form->resetBtn);
+
+  // Steps 2 to 4 are the box's (code 3, up and left); homing then makes up the detour.
+  ASSERT_GE(codes.size(), 4u);
+  EXPECT_EQ(Codes(codes.begin(), codes.begin() + 4), (Codes{5, 3, 3, 3}));
+  ExpectHome();
+}
+
+}  // namespace
