@@ -1,9 +1,53 @@
-// STUB: to be replaced.
 #include "demos/demo_unit.h"
 
-#include "app/Machine.h"
+#include <cmath>
 
-CurveTarget CurvePoint(std::uint8_t, std::uint16_t) { return {}; }
-void RunDemo(Machine&, std::uint8_t) {}
-void demoBtn1Click(Machine& m, int tag) { RunDemo(m, std::uint8_t(tag)); }
+#include "app/Machine.h"
+#include "demos/GlyphTrace.h"
+#include "mechanics/PlotTo.h"
+
+namespace {
+
+// The single nearest to 2*pi/500: 6746519 / 2^29 ($3C4DE32E).
+constexpr float kAngleStep = 6746519.0f / 536870912.0f;
+static_assert(double(kAngleStep) == 6746519.0 / 536870912.0);
+
+constexpr std::uint16_t kCurvePoints = 500;
+
+// The angle of point i at frequency k: k*i as an integer, then one exact double product.
+double Angle(int k, std::uint16_t i) { return double(k * int(i)) * double(kAngleStep); }
+
+// Narrowed to single precision first, then rounded to nearest, halves to even.
+std::int16_t ToSteps(double v) { return std::int16_t(std::nearbyint(float(v))); }
+
+}  // namespace
+
+CurveTarget CurvePoint(std::uint8_t demo, std::uint16_t i) {
+  if (demo == 1) {
+    const double a = Angle(8, i), b = Angle(1, i);
+    return {ToSteps((std::sin(a) + std::sin(b)) * 150.0), ToSteps((std::cos(a) + std::cos(b)) * 150.0)};
+  }
+  const double a = Angle(9, i), b = Angle(7, i);
+  return {ToSteps(((std::sin(a) * 500.0) * std::cos(a)) * std::sin(b)),
+          ToSteps((std::sin(a) * 275.0) * std::cos(b))};
+}
+
+void RunDemo(Machine& m, std::uint8_t n) {
+  SetPen(m, false);
+  m.demo.demoRunning = true;
+  if (n == 1 || n == 2) {
+    for (std::uint16_t i = 0; i < kCurvePoints && m.demo.demoRunning; ++i) {
+      const CurveTarget t = CurvePoint(n, i);
+      PlotTo(m, t.x, t.y);
+      // Lowered only once the first point is reached: the move there leaves no trace.
+      if (i == 0) SetPen(m, true);
+    }
+  } else if (n == 3) {
+    for (std::uint8_t k = 1; k <= 5 && m.demo.demoRunning; ++k) WriteLine(m, k);
+  }
+  SetPen(m, false);
+}
+
+void demoBtn1Click(Machine& m, int tag) { RunDemo(m, std::uint8_t(tag & 0xFF)); }
+
 void BitBtn2Click(Machine& m) { m.demo.demoRunning = false; }
