@@ -115,6 +115,16 @@ TPoint BeltMarkPoint(std::int16_t posX, std::int16_t posY, std::uint16_t n) {
   return {68 + w.d, upperRun};  // 17: open towards the carriage
 }
 
+SpokeOffset CornerSpokeOffset(int m) {
+  const SinCos t = SinCosOf(m * kPi * kCornerSpokeStep);
+  return {R(16 * t.sin), R(16 * t.cos)};
+}
+
+SpokeOffset GantrySpokeOffset(int m) {
+  const SinCos t = SinCosOf(m * kPi * kGantrySpokeStep);
+  return {R(7 * t.sin), R(7 * t.cos)};
+}
+
 void DrawCornerSpokes(Scene& s, const Carriage& c) {
   TCanvas& cv = s.frameMap->Canvas;
   cv.Pen.Width = 2;
@@ -123,10 +133,9 @@ void DrawCornerSpokes(Scene& s, const Carriage& c) {
     const PulleyCentre p = cornerPulleys[k];
     // The left pulleys (k = 0, 2) turn with posX + posY, the right ones with posX - posY.
     const int m = ((k % 2 == 0 ? c.posX + c.posY : c.posX - c.posY) + 660) % 30;
-    const SinCos t = SinCosOf(m * kPi * kCornerSpokeStep);
-    const int sn = R(16 * t.sin), cs = R(16 * t.cos);
-    Line(cv, p.x + sn, p.y - cs, p.x - sn, p.y + cs);
-    Line(cv, p.x - cs, p.y - sn, p.x + cs, p.y + sn);
+    const SpokeOffset o = CornerSpokeOffset(m);
+    Line(cv, p.x + o.s, p.y - o.c, p.x - o.s, p.y + o.c);
+    Line(cv, p.x - o.c, p.y - o.s, p.x + o.c, p.y + o.s);
   }
   cv.Pen.Color = clBlack;
   cv.Pen.Width = 1;
@@ -139,11 +148,10 @@ void DrawGantrySpokes(Scene& s, const Carriage& c) {
   cv.Pen.Width = 2;
   cv.Pen.Color = clFuchsia;
   const int m = (360 - c.posX) % 60;
-  const SinCos t = SinCosOf(m * kPi * kGantrySpokeStep);
-  const int sn = R(7 * t.sin), cs = R(7 * t.cos);
+  const SpokeOffset o = GantrySpokeOffset(m);
   for (const PulleyCentre& p : gantryPulleys) {
     const int y = p.y + 400 + c.posY;
-    Line(cv, p.x, y, p.x + sn, y - cs);
+    Line(cv, p.x, y, p.x + o.s, y - o.c);
   }
 }
 

@@ -17,6 +17,16 @@ inline constexpr std::uint16_t beltMarks[22] = {200,  206,  600,  606,  1080, 10
                                                 2000, 2006, 2562, 2568, 3124, 3130, 3644, 3650,
                                                 4044, 4050, 4524, 4530, 4924, 4930};
 
+// A spoke's end relative to its pulley's centre: s = R(r sin a), c = R(r cos a) with
+// a = m x pi x 0.0167, r = 16 on the corner pulleys (m = 0..29), and a = m x pi x 0.0333, r = 7 on
+// the gantry pulleys (m = 0..59).
+struct SpokeOffset {
+  int s, c;
+  friend bool operator==(const SpokeOffset&, const SpokeOffset&) = default;
+};
+SpokeOffset CornerSpokeOffset(int m);
+SpokeOffset GantrySpokeOffset(int m);
+
 // Top-left of the mark at distance n along the belt from the pen point, for position (posX, posY).
 TPoint BeltMarkPoint(std::int16_t posX, std::int16_t posY, std::uint16_t n);
 
