@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <vector>
+
+#include "mechanics/Pacing.h"
+#include "mechanics/timer_unit.h"
+#include "support/WindowFixture.h"
+
+namespace {
+
+// Every counter reading 100 us after the one before, so a wait of P microseconds takes P / 100
+// pumps and ends at the first reading more than P after the step's first one.
+constexpr std::uint64_t kTicksPerRead = 2400 * 100;
+
+void PostClick(QWidget* w, QPoint at) {
+  const QPointF p(at);
+  const QPointF g(w->mapToGlobal(at));
+  QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, p, g, Qt::LeftButton,
+                                                 Qt::LeftButton, Qt::NoModifier));
+  QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, p, g, Qt::LeftButton,
+                                                  Qt::NoButton, Qt::NoModifier));
+}
+
+class PacingTest : public WindowFixture {
+protected:
+  struct Step {
+    std::uint8_t direction;
+    std::vector<std::uint64_t> reads;  // every counter reading made while the step ran
+  };
+
+  void SetUp() override {
+    WindowFixture::SetUp();
+    ShowAndPump();
+    clock.advancePerRead = kTicksPerRead;
+    M().pacing.onStep = [this](std::uint8_t d) {
+      steps.push_back({d, {}});
+      if (onStep) onStep(int(steps.size()));
+    };
+    clock.onRead = [this](FakeClock& c) {
+      if (!steps.empty()) steps.back().reads.push_back(c.tsc - c.advancePerRead);
+    };
+  }
+
+  // Microseconds from the step's first reading to its reading number i (negative: from the end).
+  std::uint32_t Elapsed(const Step& s, int i) {
+    const std::size_t n = i >= 0 ? std::size_t(i) : s.reads.size() + i;
+    return TicksToMicrosecs(M().time, std::int64_t(s.reads.at(n) - s.reads.front()));
+  }
+
+  // The step waited exactly its period: its last reading is the first one past the period.
+  void ExpectWaited(const Step& s, std::uint32_t period) {
+    ASSERT_GE(s.reads.size(), 3u);
+    EXPECT_GT(Elapsed(s, -1), period);
+    EXPECT_LE(Elapsed(s, -2), period);
+  }
+
+  std::vector<Step> steps;
+  std::function<void(int stepNumber)> onStep;  // run when a step begins
+};
+
+TEST_F(PacingTest, EachSpeedHasItsPeriodAndDiagonalsTakeTwice) {
+  static const struct {
+    const char* what;
+    std::uint8_t speed, direction;
+    std::uint32_t period;
+  } cases[] = {
+      {"slow straight", 1, 0, 30000},  {"slow diagonal", 1, 1, 60000},
+      {"medium straight", 2, 4, 10000}, {"medium diagonal", 2, 5, 20000},
+      {"fast straight", 3, 6, 2000},   {"fast diagonal", 3, 3, 4000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    steps.clear();
+    M().pacing.speedIndex = c.speed;
+    StepMotors(M(), c.direction);
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].direction, c.direction);
+    ExpectWaited(steps[0], c.period);
+  }
+}
+
+TEST_F(PacingTest, WorkLongerThanThePeriodStillPumpsOnceAndFillsTheBar) {
+  M().pacing.speedIndex = 3;
+  // The second reading (after MoveStep and ShowPosition) comes three periods late.
+  clock.onRead = [n = 0](FakeClock& c) mutable {
+    if (++n == 1) c.tsc += 3 * 2000 * 2400;
+  };
+  std::uint64_t readsWhenPumped = 0;
+  QMetaObject::invokeMethod(
+      qApp, [&] { readsWhenPumped = clock.reads; }, Qt::QueuedConnection);
+  const std::uint64_t readsBefore = clock.reads;
+
+  StepMotors(M(), 0);
+
+  EXPECT_EQ(readsWhenPumped - readsBefore, 3u) << "pumped once, after reading the counter";
+  EXPECT_EQ(clock.reads - readsBefore, 3u) << "and no second round";
+  EXPECT_EQ(M().readouts.lastUsage, 100);
+}
+
+TEST_F(PacingTest, ARefusedStepShowsTheReadoutsAndWaitsItsPeriod) {
+  M().pacing.speedIndex = 3;
+  C().posX = 320;
+  StepMotors(M(), 0);
+  EXPECT_EQ(C().posX, 320);
+  EXPECT_FALSE(C().moving);
+  EXPECT_EQ(form->posXlabel->Caption(), " 8.0");
+  EXPECT_EQ(form->timelabel->Caption(), "100");  // the two readings around MoveStep
+  EXPECT_EQ(M().readouts.lastUsage, 5);           // 100 of 2000 us
+  ASSERT_EQ(steps.size(), 1u);
+  ExpectWaited(steps[0], 2000);
+}
+
+TEST_F(PacingTest, ASpeedChosenDuringAHoldAppliesFromTheNextStep) {
+  C().posX = 318;  // two steps right, then the refused one ends the hold
+  M().pacing.knobDirection = 0;
+  onStep = [this](int n) {
+    if (n == 1) PostClick(form->fastBtn, {10, 10});
+  };
+  HoldMove(M());
+  ASSERT_EQ(steps.size(), 3u);
+  ExpectWaited(steps[0], 10000);  // the wait in progress keeps its medium period
+  ExpectWaited(steps[1], 2000);
+  ExpectWaited(steps[2], 2000);
+  EXPECT_EQ(C().posX, 320);
+}
+
+TEST_F(PacingTest, StepModeTickedDuringAHoldEndsItAfterTheNextStep) {
+  M().pacing.knobDirection = 6;
+  onStep = [this](int n) {
+    if (n == 1) PostClick(form->stepBtn, {5, 8});
+  };
+  HoldMove(M());
+  EXPECT_TRUE(form->stepBtn->Checked());
+  EXPECT_EQ(steps.size(), 2u);
+  EXPECT_EQ(C().posY, 2);
+  EXPECT_FALSE(C().moving);
+
+  steps.clear();
+  HoldMove(M());  // in step mode a hold is one step
+  EXPECT_EQ(steps.size(), 1u);
+}
+
+TEST_F(PacingTest, HoldMoveCountsItselfAndStartsNoLoopAtTheBound) {
+  C().posX = 319;
+  int depthSeen = -1;
+  onStep = [&](int) { depthSeen = M().pacing.holdDepth; };
+  HoldMove(M());
+  EXPECT_EQ(depthSeen, 1);
+  EXPECT_EQ(M().pacing.holdDepth, 0);
+
+  steps.clear();
+  M().pacing.holdDepth = kMaxHoldDepth;
+  C().moving = false;
+  HoldMove(M());
+  EXPECT_TRUE(steps.empty());
+  EXPECT_FALSE(C().moving);
+  EXPECT_EQ(M().pacing.holdDepth, kMaxHoldDepth);
+}
+
+}  // namespace
