@@ -147,6 +147,28 @@ TEST_F(JoystickTest, KnobIsAShadedDiscWithNoWhiteInside) {
   EXPECT_EQ(M().joy.joyMap->GetPixel(45, 45), M().joy.joyFaceMap->GetPixel(45, 45));
 }
 
+TEST_F(JoystickTest, FaceIsASilverDiscCrossedByFourWideGrayLines) {
+  static const struct {
+    int x, y;
+    TColor color;
+    const char* what;
+  } probes[] = {
+      {0, 0, clBtnFace, "the window's background outside the disc"},
+      {60, 5, clBlack, "the disc's outline at the top"},
+      {60, 10, clSilver, "inside the disc"},
+      {62, 40, clGray, "vertical line, 2 right of its centre"},
+      {63, 40, clSilver, "just right of the 5-pixel line"},
+      {103, 60, clGray, "round end of the horizontal line at 101"},
+      {104, 60, clSilver, "past that end"},
+      {45, 45, clGray, "the falling diagonal"},
+      {45, 74, clGray, "the rising diagonal"},
+  };
+  for (const auto& p : probes) {
+    SCOPED_TRACE(p.what);
+    EXPECT_EQ(M().joy.joyFaceMap->GetPixel(p.x, p.y), p.color);
+  }
+}
+
 TEST_F(JoystickTest, OnlyAPressInTheGrabSquareTakesHold) {
   static const struct {
     int x, y;
