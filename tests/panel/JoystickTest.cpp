@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "support/WindowFixture.h"
@@ -37,7 +39,7 @@ protected:
                            release ? Qt::MouseButtons() : Qt::MouseButtons(button),
                            Qt::NoModifier);
   }
-  // Handled at once, at the top level.
+  // Handled at once, inside whatever is running where it is sent.
   void Send(QEvent::Type type, int x, int y, Qt::MouseButton button = Qt::LeftButton) {
     std::unique_ptr<QMouseEvent> e(Event(Box(), type, x, y, button));
     QCoreApplication::sendEvent(Box(), e.get());
