@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/qt/Pump.h"
@@ -197,29 +198,58 @@ void TForm::closeEvent(QCloseEvent* e) {
   e->accept();
 }
 
-// ---- TLabel, TStaticText ----
+// ---- Captions, TLabel, TStaticText ----
 
-TLabel::TLabel(QWidget* parent) : QLabel(parent) {
+namespace {
+TCaptionText* gCaptions = nullptr;  // head of the list of live captions
+}
+
+TCaptionText::TCaptionText(QLabel* label) : label_(label) {
+  next_ = gCaptions;
+  gCaptions = this;
+}
+
+TCaptionText::~TCaptionText() {
+  for (TCaptionText** p = &gCaptions; *p; p = &(*p)->next_) {
+    if (*p == this) {
+      *p = next_;
+      break;
+    }
+  }
+}
+
+void TCaptionText::Set(std::string_view text) {
+  length_ = std::min(text.size(), kMaxLength);
+  std::copy_n(text.data(), length_, text_);
+  pending_ = true;
+  // A hidden control (the window being built) takes its text at once, so that it can size itself.
+  if (!label_->isVisible()) Apply();
+}
+
+void TCaptionText::Apply() {
+  if (!pending_) return;
+  pending_ = false;
+  label_->setText(QString::fromLatin1(text_, qsizetype(length_)));
+  if (onApplied) onApplied();
+}
+
+void TCaptionText::FlushAll() {
+  for (TCaptionText* c = gCaptions; c; c = c->next_) c->Apply();
+}
+
+TLabel::TLabel(QWidget* parent) : QLabel(parent), caption_(this) {
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  caption_.onApplied = [this] {
+    if (AutoSize) resize(sizeHint());
+  };
 }
 
-void TLabel::SetCaption(const std::string& text) {
-  setText(QString::fromStdString(text));
-  if (AutoSize) resize(sizeHint());
-}
-
-std::string TLabel::Caption() const { return text().toStdString(); }
-
-TStaticText::TStaticText(QWidget* parent) : QLabel(parent) {
+TStaticText::TStaticText(QWidget* parent) : QLabel(parent), caption_(this) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(1);
   setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   setAutoFillBackground(true);
 }
-
-void TStaticText::SetCaption(const std::string& text) { setText(QString::fromStdString(text)); }
-
-std::string TStaticText::Caption() const { return text().toStdString(); }
 
 void TStaticText::SetBackground(TColor c) {
   QPalette p = palette();

@@ -11,6 +11,7 @@ int gDepth = 0;  // handlers running, nested
 
 void ProcessMessages() {
   TSurfaceWidget::FlushAll();
+  TCaptionText::FlushAll();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
@@ -19,6 +20,7 @@ THandlerScope::THandlerScope() { ++gDepth; }
 THandlerScope::~THandlerScope() {
   if (--gDepth > 0) return;
   TSurfaceWidget::FlushAll();
+  TCaptionText::FlushAll();
   for (QWidget* w : QApplication::topLevelWidgets()) {
     auto* form = dynamic_cast<TForm*>(w);
     if (form && form->ClosePending()) form->close();
