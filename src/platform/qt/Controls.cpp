@@ -175,7 +175,10 @@ void TForm::SetCaption(const std::string& caption) {
 
 void TForm::Repaint() {
   Invalidate();
-  for (TSurfaceWidget* s : findChildren<TSurfaceWidget*>()) s->Invalidate();
+  // TSurfaceWidget has no meta-object of its own, so findChildren<TSurfaceWidget*> would match
+  // every child widget; dynamic_cast picks the surfaces.
+  for (QWidget* w : findChildren<QWidget*>())
+    if (auto* s = dynamic_cast<TSurfaceWidget*>(w)) s->Invalidate();
 }
 
 void TForm::DoPaint() {
