@@ -5,6 +5,7 @@
 
 #include "app/Unit1.h"
 #include "mechanics/timer_unit.h"
+#include "platform/qt/Pump.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
   }
   TimeBase time;
   CalibrateClock(time);
+  PrepareEventLoop();
   QApplication app(argc, argv);
   TForm1 form(time);
   form.show();

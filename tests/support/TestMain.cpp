@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/qt/Pump.h"
+
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   ::testing::InitGoogleTest(&argc, argv);
+  PrepareEventLoop();
   QApplication app(argc, argv);
   std::setlocale(LC_ALL, "de_DE.UTF-8");
   return RUN_ALL_TESTS();

@@ -9,6 +9,8 @@ namespace {
 int gDepth = 0;  // handlers running, nested
 }
 
+void PrepareEventLoop() { qputenv("QT_NO_GLIB", "1"); }
+
 void ProcessMessages() {
   TSurfaceWidget::FlushAll();
   TCaptionText::FlushAll();
