@@ -74,8 +74,9 @@ struct Step {
 class DemoTest : public WindowFixture {
 protected:
   void SetUp() override {
+    // The window stays hidden: posted clicks reach its buttons all the same, and no step
+    // waits for the screen.
     WindowFixture::SetUp();
-    ShowAndPump();
     M().pacing.speedIndex = 3;
     M().pacing.onStep = [this](std::uint8_t d) {
       steps.push_back({d, C().posX, C().posY, C().penDown});
