@@ -121,43 +121,42 @@ bool InCapsule(const Capsule& s, i64 X, i64 Y) {
   return ac * ac < rhs;
 }
 
-// A superset of the capsule's section with row Y in half pixels: the capsule fattened by one
-// pixel, computed in floating point; [lo, hi] is empty when lo > hi.
-void ApproxSection(const Capsule& s, double Y, double& lo, double& hi) {
-  const double rf = double(s.r) + 2.0;
-  lo = HUGE_VAL;
-  hi = -HUGE_VAL;
-  auto disc = [&](double cx, double cy) {
-    const double d = Y - cy, v = rf * rf - d * d;
-    if (v > 0) {
-      const double h = std::sqrt(v);
-      lo = std::min(lo, cx - h);
-      hi = std::max(hi, cx + h);
+// The capsule's section with a row, in floating point: an estimate of the span that the exact
+// test then settles. The direction's terms are worked out once per line.
+struct SectionEstimate {
+  double ax, ay, bx, by, dx, dy, len2, len;
+  explicit SectionEstimate(const Capsule& s)
+      : ax(double(s.ax)), ay(double(s.ay)), bx(double(s.bx)), by(double(s.by)), dx(bx - ax),
+        dy(by - ay), len2(dx * dx + dy * dy), len(std::sqrt(len2)) {}
+
+  // [lo, hi] in half pixels for radius r; empty when lo > hi.
+  void At(double Y, double r, double& lo, double& hi) const {
+    lo = HUGE_VAL;
+    hi = -HUGE_VAL;
+    auto disc = [&](double cx, double cy) {
+      const double d = Y - cy, v = r * r - d * d;
+      if (v > 0) {
+        const double h = std::sqrt(v);
+        lo = std::min(lo, cx - h);
+        hi = std::max(hi, cx + h);
+      }
+    };
+    disc(ax, ay);
+    disc(bx, by);
+    // The band: 0 <= (X - ax) dx + (Y - ay) dy <= len2 and |(X - ax) dy - (Y - ay) dx| <= r len;
+    // neither dx nor dy is 0 here.
+    const double ry = Y - ay;
+    double u0 = ax - ry * dy / dx, u1 = ax + (len2 - ry * dy) / dx;
+    double v0 = ax + (ry * dx - r * len) / dy, v1 = ax + (ry * dx + r * len) / dy;
+    if (u0 > u1) std::swap(u0, u1);
+    if (v0 > v1) std::swap(v0, v1);
+    const double blo = std::max(u0, v0), bhi = std::min(u1, v1);
+    if (blo <= bhi) {
+      lo = std::min(lo, blo);
+      hi = std::max(hi, bhi);
     }
-  };
-  disc(double(s.ax), double(s.ay));
-  disc(double(s.bx), double(s.by));
-  const double dx = double(s.bx - s.ax), dy = double(s.by - s.ay);
-  const double len2 = dx * dx + dy * dy, len = std::sqrt(len2);
-  double blo = -HUGE_VAL, bhi = HUGE_VAL;
-  auto constrain = [&](double a, double b, double m, double M) {  // m <= a X + b <= M
-    if (a == 0) {
-      if (b < m || b > M) bhi = -HUGE_VAL;
-      return;
-    }
-    double u = (m - b) / a, v = (M - b) / a;
-    if (u > v) std::swap(u, v);
-    blo = std::max(blo, u);
-    bhi = std::min(bhi, v);
-  };
-  const double ry = Y - double(s.ay);
-  constrain(dx, ry * dy - double(s.ax) * dx, 0.0, len2);
-  constrain(dy, -ry * dx - double(s.ax) * dy, -rf * len, rf * len);
-  if (blo <= bhi) {
-    lo = std::min(lo, blo);
-    hi = std::max(hi, bhi);
   }
-}
+};
 
 // Cuts a segment of huge coordinates down to the part within reach of clip, its new ends rounded
 // to the nearest point of the same grid (pixel centres or corners). Returns false when no part of
@@ -207,6 +206,7 @@ void WideLine(TBitmap& bm, const TRect& clip, i64 x0, i64 y0, i64 x1, i64 y1, i6
   const i64 rowFirst = std::max<i64>(FloorDiv(i128(minY) - s.r - 1, 2) + 1, clip.Top);
   const i64 rowLast = std::min<i64>(CeilDiv(i128(maxY) + s.r - 1, 2) - 1, clip.Bottom - 1);
   const i128 r2 = Sq(s.r);
+  const SectionEstimate est(s);
 
   for (i64 y = rowFirst; y <= rowLast; ++y) {
     const i64 Y = 2 * y + 1;
@@ -222,14 +222,19 @@ void WideLine(TBitmap& bm, const TRect& clip, i64 x0, i64 y0, i64 x1, i64 y1, i6
       c0 = CeilDiv(i128(lo) - k - 1, 2);
       c1 = FloorDiv(i128(hi) + k - 1, 2);
     } else {
+      // The inside columns form one run; walk each end from the estimate to the exact edge.
       double lo, hi;
-      ApproxSection(s, double(Y), lo, hi);
+      est.At(double(Y), double(s.r), lo, hi);
+      if (lo > hi) est.At(double(Y), double(s.r) + 2.0, lo, hi);  // a sliver: look wider
       if (lo > hi) continue;
-      c0 = i64(std::floor((lo - 1) / 2)) - 1;
-      c1 = i64(std::ceil((hi - 1) / 2)) + 1;
-      if (!ClipSpan(clip, c0, c1)) continue;
+      c0 = std::clamp<i64>(i64(std::ceil((lo - 1) / 2)), clip.Left, clip.Right - 1);
+      c1 = std::clamp<i64>(i64(std::floor((hi - 1) / 2)), clip.Left, clip.Right - 1);
+      if (c0 > c1) std::swap(c0, c1);
       while (c0 <= c1 && !InCapsule(s, 2 * c0 + 1, Y)) ++c0;
-      while (c1 >= c0 && !InCapsule(s, 2 * c1 + 1, Y)) --c1;
+      if (c0 > c1) continue;
+      while (c1 > c0 && !InCapsule(s, 2 * c1 + 1, Y)) --c1;
+      while (c0 > clip.Left && InCapsule(s, 2 * c0 - 1, Y)) --c0;
+      while (c1 < clip.Right - 1 && InCapsule(s, 2 * c1 + 3, Y)) ++c1;
     }
     if (!ClipSpan(clip, c0, c1)) continue;
     FillSpan(bm, int(y), int(c0), int(c1), c);

@@ -38,8 +38,9 @@ inline i64 CeilDiv(i128 a, i128 b) {
 // The rectangle (l, t, r, b) of 64-bit coordinates cut to the bitmap: the clip prologue of every
 // public operation. Empty when nothing of it lies on the bitmap.
 inline TRect ClipToBitmap(const TBitmap& bm, i64 l, i64 t, i64 r, i64 b) {
-  return {int(std::max<i64>(l, 0)), int(std::max<i64>(t, 0)), int(std::min<i64>(r, bm.Width())),
-          int(std::min<i64>(b, bm.Height()))};
+  const i64 w = bm.Width(), h = bm.Height();
+  return {int(std::clamp<i64>(l, 0, w)), int(std::clamp<i64>(t, 0, h)), int(std::clamp<i64>(r, 0, w)),
+          int(std::clamp<i64>(b, 0, h))};
 }
 
 // The box of the pixels an operation actually wrote.

@@ -496,6 +496,47 @@ TEST(CanvasClip, FarCoordinatesDrawOnlyTheirVisiblePart) {
   }
 }
 
+TEST(CanvasClip, RandomExtremeCoordinatesStayInsideAndAreReported) {
+  static const int values[] = {INT_MIN, INT_MIN + 1, -(1 << 30), -100, -1, 0, 1, 7, 15, 16, 100, 1 << 30, INT_MAX - 1, INT_MAX};
+  static const int widths[] = {1, 2, 3, 7, 1000, INT_MAX};
+  std::mt19937 rng(5);
+  auto pick = [&] { return values[rng() % std::size(values)]; };
+  constexpr int N = 16;
+  TBitmap bm(N, N), before(N, N), other(5, 4);
+  Recorder rec;
+  bm.Canvas.Listener = &rec;
+  for (int n = 0; n < 3000; ++n) {
+    const int op = int(rng() % 8), x1 = pick(), y1 = pick(), x2 = pick(), y2 = pick(), x3 = pick(), y3 = pick();
+    SCOPED_TRACE(testing::Message() << "op " << op << " " << x1 << " " << y1 << " " << x2 << " " << y2 << " " << x3 << " " << y3);
+    before.Canvas.CopyRect({0, 0, N, N}, bm.Canvas, {0, 0, N, N});
+    rec.rects.clear();
+    TCanvas& c = bm.Canvas;
+    c.Pen.Width = widths[rng() % std::size(widths)];
+    c.Pen.Color = TColor(n);
+    c.Brush.Color = TColor(n + 1);
+    switch (op) {
+      case 0: Line(c, x1, y1, x2, y2); break;
+      case 1: c.Ellipse(x1, y1, x2, y2); break;
+      case 2: c.RoundRect(x1, y1, x2, y2, x3, y3); break;
+      case 3: c.Arc(x1, y1, x2, y2, x3, y3, pick(), pick()); break;
+      case 4: c.FillRect({x1, y1, x2, y2}); break;
+      case 5: c.Draw(x1, y1, other); break;
+      case 6: c.CopyRect({x1, y1, x2, y2}, other.Canvas, {x3, y3, pick(), pick()}); break;
+      case 7: c.TextOut(x1, y1, "Ax"); break;
+    }
+    int unreported = 0;
+    for (int y = 0; y < N; ++y)
+      for (int x = 0; x < N; ++x) {
+        if (bm.GetPixel(x, y) == before.GetPixel(x, y)) continue;
+        bool reported = false;
+        for (const TRect& r : rec.rects) reported |= r.Contains(x, y);
+        unreported += !reported;
+      }
+    ASSERT_EQ(unreported, 0);
+    for (const TRect& r : rec.rects) ASSERT_EQ(Intersect(r, {0, 0, N, N}), r);
+  }
+}
+
 TEST(CanvasClip, ClippedLinesKeepTheirPixels) {
   // A line cut by the bitmap's edges has the same pixels as the whole line on a larger bitmap.
   std::mt19937 rng(3);
