@@ -10,6 +10,7 @@
 
 #include "app/Machine.h"
 #include "view/Artwork.h"
+#include "view/BeltAnimation.h"
 #include "view/Scene.h"
 
 namespace {
@@ -54,6 +55,21 @@ void BM_Step(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Step)->ArgName("pen")->Arg(0)->Arg(1);
+
+// Each moving part alone, drawn onto the composed frame of the origin: where a step's time goes.
+void BM_MovingPart(benchmark::State& state) {
+  Bench b;
+  Scene& s = b.m->scene;
+  const Carriage& c = b.m->carriage;
+  static void (*const parts[])(Scene&, const Carriage&) = {DrawGantry, DrawCarriage, DrawCornerSpokes,
+                                                           DrawGantrySpokes, DrawBeltMarks};
+  const auto part = parts[state.range(0)];
+  for (auto _ : state) {
+    part(s, c);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_MovingPart)->ArgName("part")->DenseRange(0, 4);
 
 void CopyRows(TBitmap& dst, const TBitmap& src, const TRect& r) {
   for (int y = r.Top; y < r.Bottom; ++y)

@@ -184,6 +184,7 @@ void BuildGantryMap(Scene& s) {
   DrawBeltLine(gantry, 68, 109, 832, 109);
   gantry.Transparent = true;
   gantry.TransparentColor = clWhite;
+  s.gantryRuns = FindOpaqueRuns(gantry);
 }
 
 // kind 1..4 picks the quarter of the wrap: upper right, upper left, lower left, lower right.

@@ -1,5 +1,8 @@
 #include "view/Scene.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "mechanics/Carriage.h"
 #include "view/Artwork.h"
 #include "view/BeltAnimation.h"
@@ -8,7 +11,36 @@ namespace {
 
 constexpr TColor kBeltColor = 0x404040;
 
+// The same pixels as a transparent Draw of the picture the runs were found in, at (x, y).
+void DrawRuns(TBitmap& dst, const std::vector<OpaqueRun>& runs, const TBitmap& src, int x, int y) {
+  for (const OpaqueRun& r : runs) {
+    const int row = y + r.y;
+    if (row < 0 || row >= dst.Height()) continue;
+    const int left = std::max(x + r.x, 0), right = std::min(x + r.x + r.length, dst.Width());
+    if (left >= right) continue;
+    std::memcpy(dst.scanline(row) + left, src.scanline(r.y) + (left - x),
+                std::size_t(right - left) * sizeof(TColor));
+  }
+}
+
 }  // namespace
+
+std::vector<OpaqueRun> FindOpaqueRuns(const TBitmap& b) {
+  std::vector<OpaqueRun> runs;
+  for (int y = 0; y < b.Height(); ++y) {
+    const TColor* row = b.scanline(y);
+    for (int x = 0; x < b.Width();) {
+      if (row[x] == b.TransparentColor) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < b.Width() && row[x] != b.TransparentColor) ++x;
+      runs.push_back({y, start, x - start});
+    }
+  }
+  return runs;
+}
 
 void CopyBaseToFrame(Scene& s) { s.frameMap->Canvas.Draw(0, 0, *s.baseMap); }
 
@@ -18,7 +50,10 @@ void ShowFrame(Scene& s) {
 
 void DrawGantry(Scene& s, const Carriage& c) {
   TCanvas& frame = s.frameMap->Canvas;
-  frame.Draw(0, c.posY + 400, *s.gantryMap);
+  if (s.gantryRuns.empty())
+    frame.Draw(0, c.posY + 400, *s.gantryMap);
+  else
+    DrawRuns(*s.frameMap, s.gantryRuns, *s.gantryMap, 0, c.posY + 400);
   // The two runs from the upper gantry pulleys to the carriage's clamps.
   const int row = c.posY + 460;
   frame.Pen.Color = kBeltColor;

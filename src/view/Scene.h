@@ -3,11 +3,17 @@
 // baseMap with the moving parts of the current position over it; the window is served from it.
 // Picture coordinates: 900 x 940 pixels, x right, y down; the pen point is (posX+450, posY+460).
 #include <memory>
+#include <vector>
 
 #include "platform/Bitmap.h"
 #include "platform/Rect.h"
 
 struct Carriage;
+
+// A horizontal run of pixels of a transparent picture that are not its transparent colour.
+struct OpaqueRun {
+  int y, x, length;
+};
 
 struct Scene {
   std::unique_ptr<TBitmap> baseMap;      // 900 x 940: static machine and the pen trace
@@ -16,7 +22,13 @@ struct Scene {
   std::unique_ptr<TBitmap> frameMap;     // 900 x 940: the composed picture
   std::unique_ptr<TBitmap> markMap;      // 3 x 3 fuchsia belt mark
   TCanvas* screen = nullptr;             // PaintBox1's surface, where frameMap is shown
+  // The drawn pixels of gantryMap, found once when it is built: two thirds of it are see-through,
+  // and the gantry is drawn on every step.
+  std::vector<OpaqueRun> gantryRuns;
 };
+
+// The runs of a transparent bitmap's pixels that differ from its transparent colour, row by row.
+std::vector<OpaqueRun> FindOpaqueRuns(const TBitmap& b);
 
 // Rectangles restored and shown after each step besides the gantry band. The left one takes in
 // column 62, where the marks on the top-left pulley's wrap reach (x = 60 plus the mark's width).

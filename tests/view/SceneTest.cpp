@@ -94,6 +94,23 @@ TEST_F(SceneTest, StartUpComposesTheOriginAndShowsIt) {
   EXPECT_EQ(frame.GetPixel(450, 460), 0xC00000);
 }
 
+TEST_F(SceneTest, TheGantryRunsDrawWhatATransparentDrawOfTheGantryDraws) {
+  ASSERT_FALSE(S().gantryRuns.empty());
+  for (std::int16_t y : {-320, 0, 320}) {
+    SCOPED_TRACE("posY = " + std::to_string(y));
+    C().posY = y;
+    Poison(*S().frameMap);
+    DrawGantry(S(), C());
+    const auto byRuns = Snapshot(*S().frameMap);
+    const std::vector<OpaqueRun> runs = std::move(S().gantryRuns);
+    S().gantryRuns.clear();
+    Poison(*S().frameMap);
+    DrawGantry(S(), C());  // without runs: the canvas's transparent Draw
+    S().gantryRuns = runs;
+    EXPECT_TRUE(Same(*S().frameMap, byRuns));
+  }
+}
+
 TEST_F(SceneTest, AStepRestoresTheOldBandAndShowsTheWidenedNewOne) {
   static const struct {
     const char* what;
