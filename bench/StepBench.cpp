@@ -1,11 +1,15 @@
 // One accepted step with its redraw, against a plain copy of the rectangles that the redraw
-// restores and shows (the floor that no redraw can beat). Prints the ratio of the two at the end.
+// restores and shows (the floor that no redraw can beat). The ratio of the two is shown twice: as
+// the counter of BM_StepOverFloor, which takes them in turns, and at the end from the separate
+// runs of BM_Step and BM_CopyFloor.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/Machine.h"
@@ -76,15 +80,14 @@ void CopyRows(TBitmap& dst, const TBitmap& src, const TRect& r) {
     std::memcpy(dst.scanline(y) + r.Left, src.scanline(y) + r.Left, std::size_t(r.Width()) * sizeof(TColor));
 }
 
-// The same rectangles as a step of the walk restores (old band, both belt rectangles, from
+// The same rectangles as step i of the walk restores (old band, both belt rectangles, from
 // baseMap to frameMap) and shows (both belt rectangles and the widened new band, to the screen).
-void BM_CopyFloor(benchmark::State& state) {
+struct Floor {
   Bench b;
-  Scene& s = b.m->scene;
   int posY = 0;
-  std::size_t i = 0;
-  for (auto _ : state) {
-    const std::uint8_t code = WalkCode(i++);
+  void Copy(std::size_t i) {
+    Scene& s = b.m->scene;
+    const std::uint8_t code = WalkCode(i);
     const int oldY = posY;
     posY += code == 6 ? 1 : code == 2 ? -1 : 0;
     CopyRows(*s.frameMap, *s.baseMap, {0, oldY + 400, 900, oldY + 540});
@@ -96,18 +99,57 @@ void BM_CopyFloor(benchmark::State& state) {
     benchmark::DoNotOptimize(b.screen.data());
     benchmark::ClobberMemory();
   }
+};
+
+void BM_CopyFloor(benchmark::State& state) {
+  Floor f;
+  std::size_t i = 0;
+  for (auto _ : state) f.Copy(i++);
 }
 BENCHMARK(BM_CopyFloor);
 
-// Reports as usual and keeps the time per iteration of every run for the ratio.
+// Steps and floor copies taken in turns, each timed on its own, so that a load on the machine that
+// comes and goes weighs on both alike. The counter `ratio` is step time over floor time.
+void BM_StepOverFloor(benchmark::State& state) {
+  Bench b;
+  Floor f;
+  using Clock = std::chrono::steady_clock;
+  Clock::duration step{}, floor{};
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    MoveStep(*b.m, WalkCode(i));
+    benchmark::DoNotOptimize(b.screen.data());
+    benchmark::ClobberMemory();
+    const auto t1 = Clock::now();
+    f.Copy(i++);
+    const auto t2 = Clock::now();
+    step += t1 - t0;
+    floor += t2 - t1;
+  }
+  state.counters["ratio"] = double(step.count()) / double(floor.count());
+  state.counters["step_us"] = std::chrono::duration<double, std::micro>(step).count() / double(i);
+  state.counters["floor_us"] = std::chrono::duration<double, std::micro>(floor).count() / double(i);
+}
+BENCHMARK(BM_StepOverFloor);
+
+// Reports as usual and keeps the time per iteration of every benchmark for the ratio: the median
+// when repetitions are asked for, else the one run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
   std::map<std::string, double> times;
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+    for (const Run& r : runs) {
+      const std::string name = r.run_name.str();
+      if (r.run_type == Run::RT_Aggregate ? r.aggregate_name == "median" : !medians_.count(name))
+        times[name] = r.GetAdjustedRealTime();
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") medians_.insert(name);
+    }
     ConsoleReporter::ReportRuns(runs);
   }
+
+private:
+  std::set<std::string> medians_;
 };
 
 }  // namespace
@@ -121,7 +163,7 @@ int main(int argc, char** argv) {
   const auto floor = reporter.times.find("BM_CopyFloor");
   if (floor == reporter.times.end() || floor->second <= 0) return 0;
   for (const auto& [name, t] : reporter.times)
-    if (name.rfind("BM_Step", 0) == 0)
+    if (name.rfind("BM_Step/", 0) == 0)
       std::printf("%s / BM_CopyFloor = %.2f (goal: at most 1.50)\n", name.c_str(), t / floor->second);
   return 0;
 }
