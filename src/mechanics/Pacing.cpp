@@ -4,22 +4,6 @@
 #include "platform/qt/Controls.h"
 #include "platform/qt/Pump.h"
 
-namespace {
-
-// Counts a running hold loop for as long as it lives.
-class HoldScope {
-public:
-  explicit HoldScope(Pacing& p) : p_(p) { ++p_.holdDepth; }
-  ~HoldScope() { --p_.holdDepth; }
-  HoldScope(const HoldScope&) = delete;
-  HoldScope& operator=(const HoldScope&) = delete;
-
-private:
-  Pacing& p_;
-};
-
-}  // namespace
-
 std::uint16_t StepPeriod(const Machine& m, std::uint8_t direction) {
   const std::uint8_t speed = m.pacing.speedIndex;
   // The speed buttons carry tags 1..3; anything else paces at medium rather than read outside.

@@ -22,8 +22,21 @@ struct Pacing {
   std::function<void(std::uint8_t direction)> onStep;
 };
 
+// Counts one running hold loop in holdDepth for as long as it lives.
+class HoldScope {
+public:
+  explicit HoldScope(Pacing& p) : p_(p) { ++p_.holdDepth; }
+  ~HoldScope() { --p_.holdDepth; }
+  HoldScope(const HoldScope&) = delete;
+  HoldScope& operator=(const HoldScope&) = delete;
+
+private:
+  Pacing& p_;
+};
+
 // The period of one step in direction at the current speed, in microseconds.
 std::uint16_t StepPeriod(const Machine& m, std::uint8_t direction);
 void StepMotors(Machine& m, std::uint8_t direction);
-// Steps in knobDirection while moving stays set.
+// Steps in knobDirection while moving stays set; returns at once, stepping nothing, when
+// kMaxHoldDepth hold loops already run.
 void HoldMove(Machine& m);

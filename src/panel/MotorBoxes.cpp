@@ -7,18 +7,6 @@ namespace {
 
 constexpr TColor kRestingColor = 0x00707070;
 
-// Counts a running hold loop for as long as it lives.
-class HoldScope {
-public:
-  explicit HoldScope(Pacing& p) : p_(p) { ++p_.holdDepth; }
-  ~HoldScope() { --p_.holdDepth; }
-  HoldScope(const HoldScope&) = delete;
-  HoldScope& operator=(const HoldScope&) = delete;
-
-private:
-  Pacing& p_;
-};
-
 }  // namespace
 
 void MakeBox(Tvel7ELBox*& box, TForm* owner, std::uint16_t left, std::uint16_t top,
