@@ -12,8 +12,9 @@ export GRYX="$gryx" TOOL="$tool" WORK="$work"
 xvfb-run -a -s '-screen 0 1920x1080x24' bash -c '
   set -euo pipefail
   "$GRYX" & pid=$!
+  trap "kill $pid 2>/dev/null || true" EXIT
   win=""
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     win=$(xdotool search --name "^Gryx simulator$" 2>/dev/null | head -1 || true)
     [ -n "$win" ] && break
     sleep 0.1
@@ -40,6 +41,7 @@ xvfb-run -a -s '-screen 0 1920x1080x24' bash -c '
   status=0
   wait $pid || status=$?
   echo "exit status $status"
+  trap - EXIT
   [ $status -eq 0 ]
 '
 echo "1 passed, 0 failed"

@@ -82,13 +82,29 @@ TSurfaceWidget::~TSurfaceWidget() {
 }
 
 void TSurfaceWidget::CanvasChanged(const TRect& r) {
-  if (!inPaint_) dirty_ = Union(dirty_, r);
+  if (inPaint_) return;
+  // A rectangle joins one already kept when their union is no larger than the two apart (one
+  // holds the other, or they are neighbours in a row); when all slots are taken the last grows.
+  const auto area = [](const TRect& a) { return std::int64_t(a.Width()) * a.Height(); };
+  for (int i = 0; i < dirtyCount_; ++i) {
+    if (area(Union(dirty_[i], r)) <= area(dirty_[i]) + area(r)) {
+      dirty_[i] = Union(dirty_[i], r);
+      return;
+    }
+  }
+  if (dirtyCount_ < kDirtySlots) {
+    dirty_[dirtyCount_++] = r;
+  } else {
+    dirty_[kDirtySlots - 1] = Union(dirty_[kDirtySlots - 1], r);
+  }
 }
 
 void TSurfaceWidget::Flush() {
-  if (dirty_.IsEmpty()) return;
-  update(QRect(dirty_.Left, dirty_.Top, dirty_.Width(), dirty_.Height()));
-  dirty_ = {};
+  for (int i = 0; i < dirtyCount_; ++i) {
+    const TRect& d = dirty_[i];
+    update(QRect(d.Left, d.Top, d.Width(), d.Height()));
+  }
+  dirtyCount_ = 0;
 }
 
 void TSurfaceWidget::FlushAll() {
@@ -100,7 +116,10 @@ void TSurfaceWidget::Invalidate() {
   update();
 }
 
-void TSurfaceWidget::resizeEvent(QResizeEvent*) { surface_.SetSize(width(), height()); }
+void TSurfaceWidget::resizeEvent(QResizeEvent*) {
+  surface_.SetSize(width(), height());
+  screenImage_ = QImage(surface_.Width(), surface_.Height(), QImage::Format_RGB32);
+}
 
 void TSurfaceWidget::showEvent(QShowEvent*) { Invalidate(); }
 
@@ -114,11 +133,31 @@ void TSurfaceWidget::paintEvent(QPaintEvent* e) {
     }
     inPaint_ = false;
   }
-  const QImage image(reinterpret_cast<const uchar*>(surface_.data()), surface_.Width(),
-                     surface_.Height(), surface_.pitch() * int(sizeof(TColor)),
-                     QImage::Format_RGBX8888);
+  // The region's own rectangles: its bounding box would take in everything between the belt
+  // runs and the gantry band that a step repaints.
   QPainter painter(this);
-  painter.drawImage(e->rect(), image, e->rect());
+  const QRect all(0, 0, surface_.Width(), surface_.Height());
+  for (const QRect& part : e->region()) {
+    const QRect r = part.intersected(all);
+    if (r.isEmpty()) continue;
+    ToScreenFormat(r);
+    painter.drawImage(r, screenImage_, r);
+  }
+}
+
+// The screen takes 0xFFRRGGBB; the surface holds $00BBGGRR. Converting here, in a loop the
+// compiler vectorises, keeps Qt to a plain copy.
+void TSurfaceWidget::ToScreenFormat(const QRect& r) {
+  auto* bits = reinterpret_cast<std::uint32_t*>(screenImage_.bits());
+  const qsizetype stride = screenImage_.bytesPerLine() / qsizetype(sizeof(std::uint32_t));
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    const TColor* __restrict src = surface_.scanline(y);
+    std::uint32_t* __restrict dst = bits + y * stride;
+    for (int x = r.left(); x <= r.right(); ++x) {
+      const std::uint32_t c = src[x];
+      dst[x] = 0xFF000000u | (c & 0x00FF00u) | ((c & 0xFFu) << 16) | ((c >> 16) & 0xFFu);
+    }
+  }
 }
 
 // ---- TPaintBox ----

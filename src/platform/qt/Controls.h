@@ -2,6 +2,7 @@
 // The window and its controls over Qt Widgets. Handlers are plain function objects set by the
 // window that owns the control; every handler runs inside a THandlerScope (see Pump.h).
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -72,8 +73,12 @@ protected:
 
 private:
   void Flush();
+  void ToScreenFormat(const QRect& r);
   TBitmap surface_;
-  TRect dirty_;
+  QImage screenImage_;  // the surface in the screen's pixel format, converted when painted
+  static constexpr int kDirtySlots = 6;
+  TRect dirty_[kDirtySlots];  // drawn since the last flush
+  int dirtyCount_ = 0;
   bool paintRequested_ = true;
   bool inPaint_ = false;
   TSurfaceWidget* nextSurface_ = nullptr;  // intrusive list of all surfaces, walked by FlushAll
