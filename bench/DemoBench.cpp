@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
   // As the program does: calibrate before any window exists.
   Rig rig;
   CalibrateClock(rig.calibrated);
+  PrepareEventLoop();
   QApplication app(argc, argv);
   TimeBase fakeTime;
   fakeTime.clock = &rig.fake;

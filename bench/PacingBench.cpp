@@ -95,6 +95,7 @@ int main(int argc, char** argv) {
   // As the program does: calibrate before any window exists.
   Rig rig;
   CalibrateClock(rig.calibrated);
+  PrepareEventLoop();
   QApplication app(argc, argv);
   rig.recorder = std::make_unique<RecordingClock>(*rig.calibrated.clock);
   TimeBase time = rig.calibrated;

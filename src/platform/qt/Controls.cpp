@@ -13,6 +13,7 @@
 
 namespace {
 
+constexpr int kPaintBand = 16;
 TSurfaceWidget* gSurfaces = nullptr;  // head of the list of live surfaces
 
 QColor ToQColor(TColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
@@ -141,7 +142,12 @@ void TSurfaceWidget::paintEvent(QPaintEvent* e) {
     const QRect r = part.intersected(all);
     if (r.isEmpty()) continue;
     ToScreenFormat(r);
-    painter.drawImage(r, screenImage_, r);
+    // In bands of a few rows: Qt hands larger images to worker threads, which costs more here
+    // than it saves.
+    for (int top = r.top(); top <= r.bottom(); top += kPaintBand) {
+      const QRect band(r.left(), top, r.width(), std::min(kPaintBand, r.bottom() + 1 - top));
+      painter.drawImage(band, screenImage_, band);
+    }
   }
 }
 
@@ -150,10 +156,11 @@ void TSurfaceWidget::paintEvent(QPaintEvent* e) {
 void TSurfaceWidget::ToScreenFormat(const QRect& r) {
   auto* bits = reinterpret_cast<std::uint32_t*>(screenImage_.bits());
   const qsizetype stride = screenImage_.bytesPerLine() / qsizetype(sizeof(std::uint32_t));
-  for (int y = r.top(); y <= r.bottom(); ++y) {
-    const TColor* __restrict src = surface_.scanline(y);
-    std::uint32_t* __restrict dst = bits + y * stride;
-    for (int x = r.left(); x <= r.right(); ++x) {
+  const int left = r.left(), width = r.width(), top = r.top(), bottom = r.bottom();
+  for (int y = top; y <= bottom; ++y) {
+    const TColor* __restrict src = surface_.scanline(y) + left;
+    std::uint32_t* __restrict dst = bits + y * stride + left;
+    for (int x = 0; x < width; ++x) {
       const std::uint32_t c = src[x];
       dst[x] = 0xFF000000u | (c & 0x00FF00u) | ((c & 0xFFu) << 16) | ((c >> 16) & 0xFFu);
     }
