@@ -1,0 +1,336 @@
+// A seeded random driver of the real window: presses, moves and releases of every mouse button on
+// every control and far outside, clicks on every button, step mode toggled, paint requests, close
+// requests. Between any two steps it checks the machine against a fresh composition. A failing
+// seed is printed; GRYX_MONKEY_SEED and GRYX_MONKEY_EVENTS replay or lengthen a run.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+
+#include "panel/Unit2.h"
+#include "platform/qt/Pump.h"
+#include "stress/AllocationCounter.h"
+#include "support/WindowFixture.h"
+#include "view/Scene.h"
+
+namespace {
+
+#ifdef GRYX_SANITIZED
+constexpr int kDefaultEvents = 8'000;  // per seed; the sanitizer build runs several times slower
+#else
+constexpr int kDefaultEvents = 26'000;  // per seed: four seeds make over 100,000 events a run
+#endif
+
+int EnvInt(const char* name, int fallback) {
+  const char* v = std::getenv(name);
+  return v && *v ? std::atoi(v) : fallback;
+}
+
+// The machine as a fresh composition would draw it, for comparison with the live frame.
+class FreshScene {
+public:
+  explicit FreshScene(const Scene& live) {
+    for (auto [dst, src] : {std::pair{&s_.baseMap, live.baseMap.get()},
+                            {&s_.gantryMap, live.gantryMap.get()},
+                            {&s_.carriageMap, live.carriageMap.get()},
+                            {&s_.frameMap, live.frameMap.get()},
+                            {&s_.markMap, live.markMap.get()}}) {
+      *dst = std::make_unique<TBitmap>(src->Width(), src->Height());
+      (*dst)->Canvas.Draw(0, 0, *src);
+      (*dst)->Transparent = src->Transparent;
+      (*dst)->TransparentColor = src->TransparentColor;
+    }
+  }
+  // Empty when the live frame equals baseMap composed afresh for c, else where the first pixel
+  // differs. A quick check looks only at the rectangles a step changes; the others stay as the
+  // last full check left them.
+  std::string Mismatch(const Scene& live, const Carriage& c, bool full) {
+    const TRect band = GantryBandRect(c);
+    const TRect changed[] = {{band.Left, band.Top - 1, band.Right, band.Bottom + 1}, leftBeltRect,
+                             rightBeltRect};
+    if (full) {
+      s_.baseMap->Canvas.Draw(0, 0, *live.baseMap);
+      CopyBaseToFrame(s_);
+    } else {
+      for (const TRect& r : changed) s_.frameMap->Canvas.CopyRect(r, live.baseMap->Canvas, r);
+    }
+    DrawMovingParts(s_, c);
+    // Lowering the pen marks the dot on baseMap only; the frame shows it after the next step.
+    const int px = c.posX + 450, py = c.posY + 460;
+    for (int y = py; y < py + 2; ++y)
+      for (int x = px; x < px + 2; ++x)
+        if (live.baseMap->GetPixel(x, y) == clBlue)
+          s_.frameMap->SetPixel(x, y, live.frameMap->GetPixel(x, y));
+    if (full) return FirstDifference(*s_.frameMap, *live.frameMap, {0, 0, 900, 940});
+    for (const TRect& r : changed) {
+      std::string d = FirstDifference(*s_.frameMap, *live.frameMap, r);
+      if (!d.empty()) return d;
+    }
+    return {};
+  }
+
+  static std::string FirstDifference(const TBitmap& want, const TBitmap& got, const TRect& area) {
+    const TRect r = Intersect(area, {0, 0, want.Width(), want.Height()});
+    for (int y = r.Top; y < r.Bottom; ++y) {
+      const TColor* w = want.scanline(y);
+      const TColor* g = got.scanline(y);
+      if (std::equal(w + r.Left, w + r.Right, g + r.Left)) continue;
+      for (int x = r.Left; x < r.Right; ++x)
+        if (w[x] != g[x]) {
+          char text[96];
+          std::snprintf(text, sizeof text, "at (%d, %d): %06X, expected %06X", x, y, g[x], w[x]);
+          return text;
+        }
+    }
+    return {};
+  }
+
+private:
+  Scene s_;
+};
+
+// Mouse events wait in the queue as requests and become real events only when the pump handles
+// them, as a window system's do: Qt events of one pointing device made ahead of their delivery
+// share its point and would all arrive at the last position.
+class MouseInjector : public QObject {
+public:
+  static constexpr QEvent::Type kRequest = QEvent::Type(QEvent::User + 1);
+  struct Request : QEvent {
+    Request(QEvent::Type t, QPoint p, Qt::MouseButton b, Qt::MouseButtons held)
+        : QEvent(kRequest), type(t), pos(p), button(b), buttons(held) {}
+    QEvent::Type type;
+    QPoint pos;
+    Qt::MouseButton button;
+    Qt::MouseButtons buttons;
+  };
+  explicit MouseInjector(QWidget* form) : form_(form) {}
+  void Post(QEvent::Type t, QPoint windowPos, Qt::MouseButton b, Qt::MouseButtons held) {
+    QCoreApplication::postEvent(this, new Request(t, windowPos, b, held));
+  }
+
+protected:
+  bool event(QEvent* e) override {
+    if (e->type() != kRequest) return QObject::event(e);
+    const auto* r = static_cast<Request*>(e);
+    QWindow* win = form_->windowHandle();
+    if (!win) return true;
+    const QPointF local(r->pos);
+    QMouseEvent mouse(r->type, local, win->mapToGlobal(local), r->button, r->buttons,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(win, &mouse);
+    return true;
+  }
+
+private:
+  QWidget* form_;
+};
+
+struct Target {
+  QWidget* widget;
+  const char* name;
+};
+
+class Monkey {
+public:
+  Monkey(TForm1& form, FakeClock& clock, std::uint32_t seed, int events)
+      : form_(form), clock_(clock), rng_(seed), budget_(events), fresh_(form.m.scene),
+        mouse_(&form) {
+    TForm1& f = form_;
+    targets_ = {{f.PaintBox1, "PaintBox1"},     {f.penmoveBox, "penmoveBox"},
+                {f.m.boxes.MLbox1, "MLbox1"},   {f.m.boxes.MLbox2, "MLbox2"},
+                {f.m.boxes.MLbox3, "MLbox3"},   {f.m.boxes.MLbox4, "MLbox4"},
+                {f.procbox, "procbox"},         {f.posXlabel, "posXlabel"},
+                {f.Label2, "Label2"},           {&form_, "window"}};
+    // "stop" comes up more often than the demonstrations, so that their nesting stays shallow.
+    buttons_ = {f.demoBtn1, f.demoBtn2, f.demoBtn3, f.BitBtn2,   f.BitBtn2, f.BitBtn2,
+                f.BitBtn2,  f.resetBtn, f.eraseBtn, f.slowBtn,   f.normalBtn, f.fastBtn,
+                f.stepBtn};
+    form_.m.pacing.onStep = [this](std::uint8_t) { OnStep(); };
+    clock_.onRead = [this](FakeClock&) { OnRead(); };
+  }
+
+  ~Monkey() {
+    form_.m.pacing.onStep = nullptr;
+    clock_.onRead = nullptr;
+  }
+
+  void Run() {
+    while (budget_ > 0 && !::testing::Test::HasFatalFailure()) {
+      PostRandomEvent();
+      ProcessMessages();
+      if (!form_.isVisible()) {
+        ++closes_;
+        form_.show();
+      }
+    }
+    if (stepsAtBudgetEnd_ < 0) stepsAtBudgetEnd_ = steps_;
+    // Unwind: whatever still runs ends with stop and releases.
+    for (int i = 0; i < 10; ++i) {
+      PostUnwind();
+      ProcessMessages();
+    }
+    forceFull_ = true;
+    Check();
+  }
+
+  long steps() const { return steps_; }
+  int closes() const { return closes_; }
+  int maxHandlerDepth() const { return maxHandlerDepth_; }
+  int maxHoldDepth() const { return maxHoldDepth_; }
+
+private:
+  int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+  bool Chance(double p) { return std::bernoulli_distribution(p)(rng_); }
+
+  // Between two steps: the previous step is complete.
+  void OnStep() {
+    ++steps_;
+    readsInStep_ = 0;
+    Check();
+    if (budget_ > 0) {
+      if (Chance(0.7)) PostRandomEvent();
+    } else {
+      if (stepsAtBudgetEnd_ < 0) stepsAtBudgetEnd_ = steps_;
+      PostUnwind();
+    }
+  }
+
+  // The counter is read once before a step's work and once after it: nothing may be allocated
+  // in between.
+  void OnRead() {
+    ++readsInStep_;
+    if (readsInStep_ == 1) {
+      alloccount::Arm();
+    } else if (readsInStep_ == 2) {
+      const std::size_t n = alloccount::Disarm();
+      EXPECT_EQ(n, 0u) << "allocations during a step";
+    }
+  }
+
+  void Check() {
+    const Machine& m = form_.m;
+    ASSERT_GE(m.carriage.posX, -320);
+    ASSERT_LE(m.carriage.posX, 320);
+    ASSERT_GE(m.carriage.posY, -320);
+    ASSERT_LE(m.carriage.posY, 320);
+    ASSERT_LE(m.pacing.holdDepth, kMaxHoldDepth);
+    maxHoldDepth_ = std::max(maxHoldDepth_, m.pacing.holdDepth);
+    maxHandlerDepth_ = std::max(maxHandlerDepth_, THandlerScope::Depth());
+    const bool full = forceFull_ || steps_ % 64 == 0;
+    ASSERT_EQ(fresh_.Mismatch(m.scene, m.carriage, full), "")
+        << "frame differs from a fresh composition at position (" << m.carriage.posX << ", "
+        << m.carriage.posY << ") after " << steps_ << " steps";
+    ASSERT_EQ(FreshScene::FirstDifference(*m.scene.frameMap, form_.PaintBox1->Surface(),
+                                          {0, 0, 900, 940}),
+              "")
+        << "window differs from the frame";
+  }
+
+  QPoint WindowPoint(QWidget* w, QPoint local) {
+    return w == &form_ ? local : w->mapTo(&form_, local);
+  }
+
+  void PostMouse(QEvent::Type type, QPoint windowPos, Qt::MouseButton button) {
+    if (type == QEvent::MouseButtonPress) held_ |= button;
+    if (type == QEvent::MouseButtonRelease) held_ &= ~Qt::MouseButtons(button);
+    mouse_.Post(type, windowPos, button, held_);
+  }
+
+  Qt::MouseButton RandomButton() {
+    static const Qt::MouseButton b[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+    return b[Uniform(0, 2)];
+  }
+
+  QPoint RandomPointOn(QWidget* w) {
+    if (Chance(0.1)) return {Uniform(-3000, 3000), Uniform(-3000, 3000)};  // far outside
+    return WindowPoint(w, {Uniform(-5, w->width() + 5), Uniform(-5, w->height() + 5)});
+  }
+
+  void Click(QWidget* w) {
+    const QPoint p = WindowPoint(w, {w->width() / 2, w->height() / 2});
+    PostMouse(QEvent::MouseButtonPress, p, Qt::LeftButton);
+    PostMouse(QEvent::MouseButtonRelease, p, Qt::LeftButton);
+  }
+
+  void PostRandomEvent() {
+    --budget_;
+    const int kind = Uniform(0, 99);
+    if (kind < 25) {
+      const Target& t = targets_[std::size_t(Uniform(0, int(targets_.size()) - 1))];
+      PostMouse(QEvent::MouseButtonPress, RandomPointOn(t.widget), RandomButton());
+    } else if (kind < 55) {
+      const Target& t = targets_[std::size_t(Uniform(0, int(targets_.size()) - 1))];
+      PostMouse(QEvent::MouseMove, RandomPointOn(t.widget), Qt::NoButton);
+    } else if (kind < 75) {
+      const Target& t = targets_[std::size_t(Uniform(0, int(targets_.size()) - 1))];
+      PostMouse(QEvent::MouseButtonRelease, RandomPointOn(t.widget), RandomButton());
+    } else if (kind < 92) {
+      Click(buttons_[std::size_t(Uniform(0, int(buttons_.size()) - 1))]);
+    } else if (kind < 98) {
+      PaintRequest();
+    } else if (form_.windowHandle()) {
+      QCoreApplication::postEvent(form_.windowHandle(), new QEvent(QEvent::Close));
+    }
+  }
+
+  void PaintRequest() {
+    switch (Uniform(0, 4)) {
+      case 0: form_.PaintBox1->Invalidate(); break;
+      case 1: form_.procbox->Invalidate(); break;
+      case 2: form_.penmoveBox->Invalidate(); break;
+      case 3: form_.m.boxes.MLbox3->Invalidate(); break;
+      default: form_.Repaint(); break;
+    }
+  }
+
+  void PostUnwind() {
+    Click(form_.BitBtn2);
+    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+      PostMouse(QEvent::MouseButtonRelease, WindowPoint(form_.penmoveBox, {60, 60}), b);
+  }
+
+  TForm1& form_;
+  FakeClock& clock_;
+  std::mt19937 rng_;
+  int budget_;
+  FreshScene fresh_;
+  MouseInjector mouse_;
+  std::vector<Target> targets_;
+  std::vector<QWidget*> buttons_;
+  Qt::MouseButtons held_;
+  int readsInStep_ = 0;
+  long steps_ = 0;
+  bool forceFull_ = false;
+  int closes_ = 0;
+  int maxHandlerDepth_ = 0;
+  int maxHoldDepth_ = 0;
+
+public:
+  long stepsAtBudgetEnd_ = -1;
+};
+
+class MonkeyTest : public WindowFixture, public ::testing::WithParamInterface<std::uint32_t> {};
+
+TEST_P(MonkeyTest, RandomUseKeepsTheMachineConsistent) {
+  const std::uint32_t seed = std::uint32_t(EnvInt("GRYX_MONKEY_SEED", int(GetParam())));
+  const int events = EnvInt("GRYX_MONKEY_EVENTS", kDefaultEvents);
+  ShowAndPump();
+  Monkey monkey(*form, clock, seed, events);
+  monkey.Run();
+  RecordProperty("steps", int(monkey.steps()));
+  std::printf("budget spent after %ld steps\n", monkey.stepsAtBudgetEnd_);
+  std::printf("seed %u: %d events, %ld steps, %d closes, handler depth %d, hold depth %d\n", seed,
+              events, monkey.steps(), monkey.closes(), monkey.maxHandlerDepth(),
+              monkey.maxHoldDepth());
+  if (HasFailure()) std::printf("replay with GRYX_MONKEY_SEED=%u\n", seed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(1u, 2u, 3u, 4u));
+
+}  // namespace
