@@ -7,7 +7,7 @@ out=$2
 shift 2
 actions=${1:-}
 export GRYX_BIN="$build/src/gryx" GRYX_OUT="$out" GRYX_ACTIONS="$actions"
-xvfb-run -a -s '-screen 0 1920x1080x24' bash -c '
+bash "$(dirname "$0")/xvfb.sh" bash -c '
   "$GRYX_BIN" & pid=$!
   for _ in $(seq 100); do
     win=$(xdotool search --name "Gryx simulator" 2>/dev/null | head -1 || true)

@@ -9,7 +9,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export GRYX="$gryx" TOOL="$tool" WORK="$work"
 
-xvfb-run -a -s '-screen 0 1920x1080x24' bash -c '
+bash "$(dirname "$0")/../../scripts/xvfb.sh" bash -c '
   set -euo pipefail
   "$GRYX" & pid=$!
   trap "kill $pid 2>/dev/null || true" EXIT
