@@ -97,7 +97,9 @@ TEST_F(LayoutTest, EveryControlStandsWhereTheLayoutPutsIt) {
       EXPECT_GT(w->width(), 0);
       EXPECT_GE(w->width(), w->fontMetrics().horizontalAdvance(QString(r.caption)));
     }
-    if (r.caption) EXPECT_EQ(TextOf(w), r.caption);
+    if (r.caption) {
+      EXPECT_EQ(TextOf(w), r.caption);
+    }
   }
 }
 

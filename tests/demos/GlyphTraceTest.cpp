@@ -19,7 +19,7 @@ namespace {
 void DrawCell(TBitmap& map, int w, int h, std::initializer_list<std::pair<int, int>> red = {}) {
   for (int y = 0; y < map.Height(); ++y)
     for (int x = 0; x < map.Width(); ++x) map.SetPixel(x, y, (x < w && y < h) ? clWhite : clBlack);
-  for (const auto [x, y] : red) map.SetPixel(x, y, clRed);
+  for (const auto& [x, y] : red) map.SetPixel(x, y, clRed);
 }
 
 int CountRed(const TBitmap& map) {
@@ -90,7 +90,7 @@ TEST(FollowPixelTest, TakesTheFirstRedNeighbourInSearchOrder) {
 // At the corners of the bitmap the neighbours outside are never red and nothing is written there.
 TEST(FollowPixelTest, NeighboursOutsideTheBitmapAreNeverRed) {
   TBitmap map(60, 60);
-  for (const auto [col, row] : {std::pair{0, 0}, {59, 0}, {0, 59}, {59, 59}}) {
+  for (const auto& [col, row] : {std::pair{0, 0}, {59, 0}, {0, 59}, {59, 59}}) {
     SCOPED_TRACE(testing::Message() << "(" << col << ", " << row << ")");
     DrawCell(map, 60, 60);
     GlyphPoint follow{std::int8_t(col), std::int8_t(row)};

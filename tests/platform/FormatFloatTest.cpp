@@ -11,7 +11,9 @@ TEST(FormatFloat, PicturesOfTheReadouts) {
   // Whatever the test program set up, format under a comma locale too.
   const std::string saved = std::setlocale(LC_ALL, nullptr);
   const bool comma = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
-  if (comma) EXPECT_STREQ(std::localeconv()->decimal_point, ",");
+  if (comma) {
+    EXPECT_STREQ(std::localeconv()->decimal_point, ",");
+  }
   static const struct {
     const char* picture;
     double value;
