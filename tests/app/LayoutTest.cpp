@@ -172,6 +172,9 @@ TEST_F(LayoutTest, StartStateOfTheMachine) {
   }
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 3; ++x) EXPECT_EQ(m.scene.markMap->GetPixel(x, y), clFuchsia);
+  // The first picture is shown while the window is being made, before it is on screen.
+  EXPECT_TRUE(form->PaintBox1->Surface().SamePixels(*m.scene.frameMap));
+  EXPECT_TRUE(form->penmoveBox->Surface().SamePixels(*m.joy.joyMap));
 }
 
 TEST_F(LayoutTest, PaintingTheMachineBoxShowsFrameMapWhole) {
@@ -179,6 +182,20 @@ TEST_F(LayoutTest, PaintingTheMachineBoxShowsFrameMapWhole) {
   form->PaintBox1->Invalidate();
   Pump();
   EXPECT_TRUE(form->PaintBox1->Surface().SamePixels(*form->m.scene.frameMap));
+}
+
+TEST_F(LayoutTest, WindowPaintDrawsTwoRingsAroundEachFramedControl) {
+  ShowAndPump();
+  const TBitmap& s = form->Surface();
+  // MLbox1 (920, 400, 25 x 60): rings (918, 398)-(946, 461) and (919, 399)-(945, 460).
+  for (const TPoint p : {TPoint{918, 398}, {946, 398}, {918, 461}, {946, 461}, {930, 398},
+                         {918, 430}, {919, 399}, {945, 460}, {945, 399}, {919, 460}, {930, 460}})
+    EXPECT_EQ(s.GetPixel(p.x, p.y), 0x707070u) << p.x << ", " << p.y;
+  for (const TPoint p : {TPoint{917, 397}, {947, 430}, {930, 462}, {917, 461}})
+    EXPECT_EQ(s.GetPixel(p.x, p.y), clBtnFace) << p.x << ", " << p.y;
+  // PaintBox1 (8, 8, 900 x 940) and procbox (920, 800, 100 x 25) in grey.
+  for (const TPoint p : {TPoint{6, 6}, {7, 7}, {909, 949}, {908, 948}, {918, 798}, {1021, 826}})
+    EXPECT_EQ(s.GetPixel(p.x, p.y), clGray) << p.x << ", " << p.y;
 }
 
 TEST_F(LayoutTest, CloseDuringAHandlerWaitsForTheOutermostHandler) {

@@ -30,6 +30,8 @@ QPoint LocalPoint(const QMouseEvent* e) {
 
 void TControl::SetBounds(int left, int top, int width, int height) {
   Widget()->setGeometry(left, top, width, height);
+  // A hidden widget hears of its size only when shown; its surface is drawn on before that.
+  if (auto* s = dynamic_cast<TSurfaceWidget*>(Widget())) s->SyncSurfaceSize();
 }
 
 TForm* TControl::ParentForm() {
@@ -117,7 +119,11 @@ void TSurfaceWidget::Invalidate() {
   update();
 }
 
-void TSurfaceWidget::resizeEvent(QResizeEvent*) {
+void TSurfaceWidget::resizeEvent(QResizeEvent*) { SyncSurfaceSize(); }
+
+void TSurfaceWidget::SyncSurfaceSize() {
+  if (surface_.Width() == width() && surface_.Height() == height() && !screenImage_.isNull())
+    return;
   surface_.SetSize(width(), height());
   screenImage_ = QImage(surface_.Width(), surface_.Height(), QImage::Format_RGB32);
 }
@@ -211,7 +217,10 @@ TForm::TForm() : TSurfaceWidget(nullptr) {
   setPalette(p);
 }
 
-void TForm::SetClientSize(int width, int height) { setFixedSize(width, height); }
+void TForm::SetClientSize(int width, int height) {
+  setFixedSize(width, height);
+  SyncSurfaceSize();
+}
 
 void TForm::SetOuterPosition(int left, int top) { move(left, top); }
 

@@ -64,6 +64,8 @@ public:
   // Sends the rectangles drawn since the last flush to Qt as update requests. Called by the pump.
   static void FlushAll();
   void CanvasChanged(const TRect& r) override;
+  // Gives the surface the widget's size (new pixels white); nothing when the size holds.
+  void SyncSurfaceSize();
 
 protected:
   void paintEvent(QPaintEvent* e) override;
