@@ -8,6 +8,8 @@ tool=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export GRYX="$gryx" TOOL="$tool" WORK="$work"
+# The other tests run on the offscreen platform; this one needs the real X11 one.
+export QT_QPA_PLATFORM=xcb
 
 bash "$(dirname "$0")/../../scripts/xvfb.sh" bash -c '
   set -euo pipefail
