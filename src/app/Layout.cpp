@@ -3,12 +3,12 @@
 
 namespace {
 
-const TFontSpec kWindowFont{"Arial", 13, false, clWindowText};
-const TFontSpec kBigRed{"Arial", 16, true, clRed};
-const TFontSpec kBigBlue{"Arial", 16, true, clBlue};
+const TFontStyle kWindowFont{"Arial", 13, false, clWindowText};
+const TFontStyle kBigRed{"Arial", 16, true, clRed};
+const TFontStyle kBigBlue{"Arial", 16, true, clBlue};
 
 TLabel* MakeLabel(QWidget* parent, int left, int top, int width, int height, const char* caption,
-                  const TFontSpec& font = kWindowFont, bool autoSize = true) {
+                  const TFontStyle& font = kWindowFont, bool autoSize = true) {
   auto* l = new TLabel(parent);
   ApplyFont(l, font);
   l->AutoSize = autoSize;
@@ -18,7 +18,7 @@ TLabel* MakeLabel(QWidget* parent, int left, int top, int width, int height, con
 }
 
 TSpeedButton* MakeSpeedButton(QWidget* parent, int left, int top, int width, int height,
-                              const char* caption, const TFontSpec& font, int tag) {
+                              const char* caption, const TFontStyle& font, int tag) {
   auto* b = new TSpeedButton(parent);
   ApplyFont(b, font);
   b->SetBounds(left, top, width, height);
@@ -28,7 +28,7 @@ TSpeedButton* MakeSpeedButton(QWidget* parent, int left, int top, int width, int
 }
 
 TButton* MakeButton(QWidget* parent, int left, int top, int width, int height, const char* caption,
-                    const TFontSpec& font, int tag) {
+                    const TFontStyle& font, int tag) {
   auto* b = new TButton(parent);
   ApplyFont(b, font);
   b->SetBounds(left, top, width, height);

@@ -40,17 +40,17 @@ TForm* TControl::ParentForm() {
   return nullptr;
 }
 
-QFont MakeQFont(const TFontSpec& spec) {
-  QFont f(QString::fromStdString(spec.name));
-  f.setPixelSize(spec.height);
-  f.setBold(spec.bold);
+QFont MakeQFont(const TFontStyle& style) {
+  QFont f(QString::fromStdString(style.name));
+  f.setPixelSize(style.height);
+  f.setBold(style.bold);
   return f;
 }
 
-void ApplyFont(QWidget* w, const TFontSpec& spec) {
-  w->setFont(MakeQFont(spec));
+void ApplyFont(QWidget* w, const TFontStyle& style) {
+  w->setFont(MakeQFont(style));
   QPalette p = w->palette();
-  const QColor c = ToQColor(spec.color);
+  const QColor c = ToQColor(style.color);
   for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
     p.setColor(role, c);
   w->setPalette(p);

@@ -40,14 +40,14 @@ using TNotifyEvent = std::function<void(TControl* sender)>;
 using TMouseEvent = std::function<void(TControl* sender, TMouseButton button, int x, int y)>;
 using TMouseMoveEvent = std::function<void(TControl* sender, int x, int y)>;
 
-struct TFontSpec {
+struct TFontStyle {
   std::string name = "Arial";
   int height = 13;  // character height in pixels
   bool bold = false;
   TColor color = clWindowText;
 };
-QFont MakeQFont(const TFontSpec& spec);
-void ApplyFont(QWidget* w, const TFontSpec& spec);
+QFont MakeQFont(const TFontStyle& style);
+void ApplyFont(QWidget* w, const TFontStyle& style);
 
 // A widget that owns an off-screen surface of its own size. Drawing on Canvas works at any time;
 // the changed rectangles reach the screen at the next pump. OnPaint runs when the system asks for
