@@ -280,13 +280,15 @@ private:
   }
 
   void PaintRequest() {
-    switch (Uniform(0, 4)) {
-      case 0: form_.PaintBox1->Invalidate(); break;
-      case 1: form_.procbox->Invalidate(); break;
-      case 2: form_.penmoveBox->Invalidate(); break;
-      case 3: form_.m.boxes.MLbox3->Invalidate(); break;
-      default: form_.Repaint(); break;
-    }
+    TForm1& f = form_;
+    TSurfaceWidget* const boxes[] = {f.PaintBox1,     f.procbox,        f.penmoveBox,
+                                     f.m.boxes.MLbox1, f.m.boxes.MLbox2, f.m.boxes.MLbox3,
+                                     f.m.boxes.MLbox4};
+    const int k = Uniform(0, int(std::size(boxes)));
+    if (k == int(std::size(boxes)))
+      form_.Repaint();
+    else
+      boxes[k]->Invalidate();
   }
 
   void PostUnwind() {
