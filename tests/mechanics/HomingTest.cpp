@@ -8,28 +8,17 @@
 
 #include "panel/Readouts.h"
 #include "panel/Unit2.h"
-#include "support/WindowFixture.h"
+#include "support/StepCodesFixture.h"
 
 namespace {
 
-class HomingTest : public WindowFixture {
+class HomingTest : public StepCodesFixture {
 protected:
-  void SetUp() override {
-    WindowFixture::SetUp();
-    M().pacing.onStep = [this](std::uint8_t d) { codes.push_back(d); };
-  }
-  void PlaceAt(std::int16_t x, std::int16_t y) {
-    C().posX = x;
-    C().posY = y;
-    codes.clear();
-  }
   void ExpectHome() {
     EXPECT_EQ(C().posX, 0);
     EXPECT_EQ(C().posY, 0);
     EXPECT_FALSE(C().penDown);
   }
-
-  std::vector<std::uint8_t> codes;
 };
 
 using Codes = std::vector<std::uint8_t>;

@@ -4,24 +4,11 @@
 
 #include <vector>
 
-#include "support/WindowFixture.h"
+#include "support/StepCodesFixture.h"
 
 namespace {
 
-class PlotToTest : public WindowFixture {
-protected:
-  void SetUp() override {
-    WindowFixture::SetUp();
-    M().pacing.onStep = [this](std::uint8_t d) { codes.push_back(d); };
-  }
-  void PlaceAt(std::int16_t x, std::int16_t y) {
-    C().posX = x;
-    C().posY = y;
-    codes.clear();
-  }
-
-  std::vector<std::uint8_t> codes;
-};
+using PlotToTest = StepCodesFixture;
 
 using Codes = std::vector<std::uint8_t>;
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/WindowFixture.h"
+#include "support/WindowlessMachine.h"
 #include "view/Artwork.h"
 #include "view/BeltAnimation.h"
 
@@ -248,21 +249,8 @@ TEST_F(SceneTest, PatchedFrameEqualsAFreshCompositionAfterEveryStep) {
 
 // A machine without a window, drawn the way the program draws it, for the allocation count.
 TEST(SceneAllocation, AStepAllocatesNothing) {
-  auto m = std::make_unique<Machine>();
-  Scene& s = m->scene;
-  s.baseMap = std::make_unique<TBitmap>(900, 940);
-  s.gantryMap = std::make_unique<TBitmap>(900, 140);
-  s.carriageMap = std::make_unique<TBitmap>(80, 80);
-  s.frameMap = std::make_unique<TBitmap>(900, 940);
-  s.markMap = std::make_unique<TBitmap>(3, 3);
-  s.markMap->Canvas.Brush.Color = clFuchsia;
-  s.markMap->Canvas.FillRect({0, 0, 3, 3});
-  TBitmap screen(900, 940);
-  s.screen = &screen.Canvas;
-  BuildBaseMap(s);
-  BuildGantryMap(s);
-  BuildCarriageMap(s);
-  ComposeFrame(s, m->carriage);
+  WindowlessMachine w;
+  Machine* m = w.m.get();
   SetPen(*m, true);
 
   const std::size_t before = allocations;
