@@ -5,10 +5,11 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build make pkg-config
-  qt6-base-dev libgl-dev libx11-dev
+  qt6-base-dev qt6-svg-dev libgl-dev libx11-dev
   hershey-fonts-data fonts-liberation2 fontconfig locales-all
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()
