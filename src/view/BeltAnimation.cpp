@@ -28,6 +28,9 @@ SinCos SinCosOf(long double angle) {
 
 int R(long double v) { return static_cast<int>(std::nearbyint(v)); }
 
+// Do rows top..bottom - 1 meet the clip's rows?
+bool MeetsRows(const TRect& clip, int top, int bottom) { return top < clip.Bottom && bottom > clip.Top; }
+
 void Line(TCanvas& cv, int x1, int y1, int x2, int y2) {
   cv.MoveTo(x1, y1);
   cv.LineTo(x2, y2);
@@ -125,40 +128,55 @@ SpokeOffset GantrySpokeOffset(int m) {
   return {R(7 * t.sin), R(7 * t.cos)};
 }
 
-void DrawCornerSpokes(Scene& s, const Carriage& c) {
-  TCanvas& cv = s.frameMap->Canvas;
+BeltParts BeltPartsAt(const Carriage& c) {
+  BeltParts b{};
+  // The left pulleys (k = 0, 2) turn with posX + posY, the right ones with posX - posY.
+  b.corner[0] = CornerSpokeOffset((c.posX + c.posY + 660) % 30);
+  b.corner[1] = CornerSpokeOffset((c.posX - c.posY + 660) % 30);
+  b.gantry = GantrySpokeOffset((360 - c.posX) % 60);
+  b.gantryTop = c.posY + 400;
+  for (std::size_t i = 0; i < std::size(beltMarks); ++i) b.marks[i] = BeltMarkPoint(c.posX, c.posY, beltMarks[i]);
+  return b;
+}
+
+void DrawCornerSpokes(TCanvas& cv, const BeltParts& b) {
   cv.Pen.Width = 2;
   cv.Pen.Color = kOrange;
   for (int k = 0; k < 4; ++k) {
     const PulleyCentre p = cornerPulleys[k];
-    // The left pulleys (k = 0, 2) turn with posX + posY, the right ones with posX - posY.
-    const int m = ((k % 2 == 0 ? c.posX + c.posY : c.posX - c.posY) + 660) % 30;
-    const SpokeOffset o = CornerSpokeOffset(m);
+    const SpokeOffset o = b.corner[k % 2];
+    // A spoke reaches at most 16 pixels from the centre, and its pen one more.
+    if (!MeetsRows(cv.ClipRect, p.y - 18, p.y + 19)) continue;
     Line(cv, p.x + o.s, p.y - o.c, p.x - o.s, p.y + o.c);
     Line(cv, p.x - o.c, p.y - o.s, p.x + o.c, p.y + o.s);
   }
   cv.Pen.Color = clBlack;
   cv.Pen.Width = 1;
   cv.Brush.Color = clBlack;
-  for (const PulleyCentre& p : cornerPulleys) cv.Ellipse(p.x - 5, p.y - 5, p.x + 5, p.y + 5);
+  for (const PulleyCentre& p : cornerPulleys)
+    if (MeetsRows(cv.ClipRect, p.y - 5, p.y + 5)) cv.Ellipse(p.x - 5, p.y - 5, p.x + 5, p.y + 5);
 }
 
-void DrawGantrySpokes(Scene& s, const Carriage& c) {
-  TCanvas& cv = s.frameMap->Canvas;
+void DrawGantrySpokes(TCanvas& cv, const BeltParts& b) {
   cv.Pen.Width = 2;
   cv.Pen.Color = clFuchsia;
-  const int m = (360 - c.posX) % 60;
-  const SpokeOffset o = GantrySpokeOffset(m);
+  const SpokeOffset o = b.gantry;
   for (const PulleyCentre& p : gantryPulleys) {
-    const int y = p.y + 400 + c.posY;
+    const int y = p.y + b.gantryTop;
+    if (!MeetsRows(cv.ClipRect, y - 9, y + 10)) continue;
     Line(cv, p.x, y, p.x + o.s, y - o.c);
   }
 }
 
+void DrawBeltMarks(TCanvas& cv, const TBitmap& markMap, const BeltParts& b) {
+  for (const TPoint& p : b.marks)
+    if (MeetsRows(cv.ClipRect, p.y, p.y + markMap.Height())) cv.Draw(p.x, p.y, markMap);
+}
+
+void DrawCornerSpokes(Scene& s, const Carriage& c) { DrawCornerSpokes(s.frameMap->Canvas, BeltPartsAt(c)); }
+
+void DrawGantrySpokes(Scene& s, const Carriage& c) { DrawGantrySpokes(s.frameMap->Canvas, BeltPartsAt(c)); }
+
 void DrawBeltMarks(Scene& s, const Carriage& c) {
-  TCanvas& cv = s.frameMap->Canvas;
-  for (std::uint16_t n : beltMarks) {
-    const TPoint p = BeltMarkPoint(c.posX, c.posY, n);
-    cv.Draw(p.x, p.y, *s.markMap);
-  }
+  DrawBeltMarks(s.frameMap->Canvas, *s.markMap, BeltPartsAt(c));
 }

@@ -8,6 +8,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Rect.h"
 
+struct BeltParts;
 struct Carriage;
 
 // A horizontal run of pixels of a transparent picture that are not its transparent colour.
@@ -43,6 +44,9 @@ TRect GantryBandRect(const Carriage& c);
 void RestoreRect(Scene& s, const TRect& r);
 void ShowChangedRects(Scene& s, const Carriage& c);
 void DrawMovingParts(Scene& s, const Carriage& c);
+// The same with the belt parts of c's position already worked out; draws in the rows of
+// frameMap's ClipRect.
+void DrawMovingParts(Scene& s, const Carriage& c, const BeltParts& parts);
 void ComposeFrame(Scene& s, const Carriage& c);
 void RedrawAfterStep(Scene& s, const Carriage& c, const TRect& oldBand);
 // The erase button: paper repainted, frame recomposed and shown whole.
