@@ -6,15 +6,20 @@
 #include "platform/qt/Controls.h"
 
 namespace {
-int gDepth = 0;  // handlers running, nested
-}
+int gDepth = 0;                        // handlers running, nested
+TPumpObserver* gObserver = nullptr;  // a benchmark's, or none
+}  // namespace
 
 void PrepareEventLoop() { qputenv("QT_NO_GLIB", "1"); }
 
+void SetPumpObserver(TPumpObserver* observer) { gObserver = observer; }
+
 void ProcessMessages() {
+  if (gObserver) gObserver->PumpStarted();
   TSurfaceWidget::FlushAll();
   TCaptionText::FlushAll();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (gObserver) gObserver->PumpEnded();
 }
 
 THandlerScope::THandlerScope() { ++gDepth; }

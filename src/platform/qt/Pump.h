@@ -11,6 +11,19 @@ void PrepareEventLoop();
 // as movements nest) and returns when none is left.
 void ProcessMessages();
 
+// Told when each pump starts and ends, for a benchmark that times them. The program sets none;
+// a pump then pays one test of a null pointer at each end.
+class TPumpObserver {
+public:
+  virtual void PumpStarted() = 0;
+  virtual void PumpEnded() = 0;
+
+protected:
+  ~TPumpObserver() = default;
+};
+// The observer of every later pump, or null for none.
+void SetPumpObserver(TPumpObserver* observer);
+
 // Marks a handler as running. A close request met while any handler runs is deferred: the window
 // stays on screen and closes when the outermost scope ends.
 class THandlerScope {

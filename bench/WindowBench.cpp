@@ -1,0 +1,148 @@
+// Demo 1 at the fast speed in the program's own window on a real X11 display (scripts/bench.sh
+// runs it under scripts/xvfb.sh): what a step costs once the screen is in the loop.
+//
+// Reported per step: the time spent in its pumps, that is its first pump (which hands the step's
+// drawing on, when it is handed on) and every later pump of its wait that took more than
+// kBusyPumpUs (one that delivered an event or a paint; the idle pumps of the busy wait only find
+// the queue empty and are left out); the late steps, whose period ran more than 50 us over; the
+// wall time over the sum of the nominal periods; the X server's share of a core, read from
+// /proc/PID/stat of the process named by XVFB_PID.
+#include <QApplication>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "app/Unit1.h"
+#include "mechanics/Pacing.h"
+#include "mechanics/timer_unit.h"
+#include "platform/qt/Pump.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kBusyPumpUs = 20;
+constexpr double kLateUs = 50;
+
+double Us(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+
+struct StepRecord {
+  Clock::time_point start;
+  double periodUs = 0;
+  double pumpUs = 0;  // first pump and the busy later ones
+  int pumps = 0;
+};
+
+// Times every outermost pump and charges it to the step in progress. The records are reserved
+// before the run, so nothing allocates during it.
+class StepTimer : public TPumpObserver {
+public:
+  std::vector<StepRecord> steps;
+  std::vector<double> idlePumps;  // a sample of the pumps left out, for the summary
+
+  void PumpStarted() override {
+    if (depth_++ == 0) started_ = Clock::now();
+  }
+  void PumpEnded() override {
+    if (--depth_ > 0 || steps.empty()) return;
+    const double us = Us(Clock::now() - started_);
+    StepRecord& s = steps.back();
+    if (s.pumps++ == 0 || us > kBusyPumpUs) s.pumpUs += us;
+    else if (idlePumps.size() < idlePumps.capacity()) idlePumps.push_back(us);
+  }
+
+private:
+  int depth_ = 0;
+  Clock::time_point started_;
+};
+
+// utime + stime of a process, in seconds; negative when it cannot be read.
+double CpuSeconds(const char* pid) {
+  if (!pid || !*pid) return -1;
+  std::ifstream f(std::string("/proc/") + pid + "/stat");
+  std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  const std::size_t close = text.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::istringstream rest(text.substr(close + 2));
+  std::string field;
+  unsigned long long utime = 0, stime = 0;
+  for (int i = 3; i <= 15 && rest >> field; ++i) {  // fields 14 and 15 of stat(5)
+    if (i == 14) utime = std::stoull(field);
+    if (i == 15) stime = std::stoull(field);
+  }
+  return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+}
+
+double Percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, std::size_t(p * double(v.size() - 1) + 0.5))];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("DISPLAY")) {
+    std::fprintf(stderr, "WindowBench needs an X display: run it under scripts/xvfb.sh\n");
+    return 1;
+  }
+  // As the program starts: the clock first, then the window.
+  TimeBase time;
+  CalibrateClock(time);
+  PrepareEventLoop();
+  QApplication app(argc, argv);
+  TForm1 form(time);
+  form.show();
+  // Let the window map and take its first paint.
+  for (const auto until = Clock::now() + std::chrono::milliseconds(700); Clock::now() < until;) ProcessMessages();
+
+  StepTimer timer;
+  timer.steps.reserve(40000);
+  timer.idlePumps.reserve(200000);
+  Machine& m = form.m;
+  m.pacing.speedIndex = 3;
+  m.pacing.onStep = [&](std::uint8_t d) {
+    if (timer.steps.size() < timer.steps.capacity()) timer.steps.push_back({Clock::now(), double(StepPeriod(m, d))});
+  };
+  SetPumpObserver(&timer);
+  const char* xvfb = std::getenv("XVFB_PID");
+  const double xBefore = CpuSeconds(xvfb);
+  const auto start = Clock::now();
+  form.demoBtn1->click();  // the handler runs the whole demonstration
+  const auto end = Clock::now();
+  const double xAfter = CpuSeconds(xvfb);
+  SetPumpObserver(nullptr);
+  m.pacing.onStep = nullptr;
+
+  std::vector<double> pump;
+  double nominalUs = 0;
+  std::size_t late = 0;
+  const std::size_t n = timer.steps.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const StepRecord& s = timer.steps[i];
+    pump.push_back(s.pumpUs);
+    nominalUs += s.periodUs;
+    const Clock::time_point next = i + 1 < n ? timer.steps[i + 1].start : end;
+    late += Us(next - s.start) > s.periodUs + kLateUs;
+  }
+  const double wall = std::chrono::duration<double>(end - start).count();
+  std::printf("demo 1, fast speed, in the window on the X11 platform: %zu steps\n", n);
+  std::printf("pump time per step: median %.0f us, 90th percentile %.0f us (goal: median <= 150 us);"
+              " idle pumps left out, median %.1f us\n",
+              Percentile(pump, 0.5), Percentile(pump, 0.9), Percentile(timer.idlePumps, 0.5));
+  std::printf("late steps (over %.0f us past the period): %zu of %zu (goal: at most 1 in 10,000)\n",
+              kLateUs, late, n);
+  std::printf("wall time over nominal: %.3f s / %.3f s = %.4f (goal <= 1.003)\n", wall, nominalUs * 1e-6,
+              wall / (nominalUs * 1e-6));
+  if (xBefore >= 0 && xAfter >= 0)
+    std::printf("X server: %.1f %% of a core\n", 100 * (xAfter - xBefore) / wall);
+  else
+    std::printf("X server: CPU time not read (XVFB_PID not set)\n");
+  return 0;
+}
