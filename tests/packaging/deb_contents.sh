@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from this build tree into a temporary folder and checks its files
 # (the installed list under /usr) and that its dependencies hold Qt, found by dpkg-shlibdeps, and
-# the fonts the window asks fontconfig for.
+# the fonts the window asks fontconfig for, and that it names its maintainer, section and homepage.
 set -euo pipefail
 build=$1
 expected=$2
@@ -25,6 +25,10 @@ sed 's:^:usr/:' "$expected" | LC_ALL=C sort >"$work/expected"
 if ! diff -u --label expected --label packed "$work/expected" "$work/packed"; then
   exit 1
 fi
+
+for field in Maintainer Section Homepage Description; do
+  [ -n "$(dpkg-deb -f "$deb" "$field")" ] || { echo "the package has no $field"; exit 1; }
+done
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
