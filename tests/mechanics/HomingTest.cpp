@@ -43,7 +43,7 @@ TEST_F(HomingTest, WalksDiagonallyThenStraightToTheOrigin) {
 
 TEST_F(HomingTest, AtTheOriginRaisesThePenShowsThePositionAndEmptiesTheBar) {
   ShowAndPump();
-  ShowUsage(M(), 0.5f);
+  ShowUsage(M().readouts, 0.5f);
   form->posXlabel->SetCaption("x?");
   form->posYlabel->SetCaption("y?");
   C().penDown = true;
