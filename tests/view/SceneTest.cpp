@@ -3,30 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
-#include <cstdlib>
-#include <new>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "mechanics/Carriage.h"
+#include "support/AllocationCounter.h"
 #include "support/WindowFixture.h"
 #include "support/WindowlessMachine.h"
 #include "view/Artwork.h"
 #include "view/BeltAnimation.h"
-
-// Every allocation of this test program is counted, so a test can show that a step allocates
-// nothing.
-namespace {
-std::size_t allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -253,9 +239,9 @@ TEST(SceneAllocation, AStepAllocatesNothing) {
   Machine* m = w.m.get();
   SetPen(m->scene, m->carriage, true);
 
-  const std::size_t before = allocations;
+  alloccount::Arm();
   for (std::uint8_t code : {0, 1, 2, 3, 4, 5, 6, 7}) MoveStep(m->scene, m->carriage, code);
-  EXPECT_EQ(allocations, before);
+  EXPECT_EQ(alloccount::Disarm(), 0u);
 }
 
 }  // namespace
