@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "mechanics/Carriage.h"
 #include "support/Mouse.h"
 #include "support/WindowFixture.h"
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "mechanics/Carriage.h"
 #include "support/WindowFixture.h"
 #include "view/Scene.h"
 
