@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
   Machine& m = form.m;
   m.pacing.speedIndex = 3;
   m.pacing.onStep = [&](std::uint8_t d) {
-    if (timer.steps.size() < timer.steps.capacity()) timer.steps.push_back({Clock::now(), double(StepPeriod(m, d))});
+    if (timer.steps.size() < timer.steps.capacity()) timer.steps.push_back({Clock::now(), double(StepPeriod(m.pacing, d))});
   };
   SetPumpObserver(&timer);
   const char* xvfb = std::getenv("XVFB_PID");

@@ -2,7 +2,7 @@
 // The main window: the machine picture on the left, the operator panel on the right.
 #include <QButtonGroup>
 
-#include "app/Machine.h"
+#include "machine/Machine.h"
 #include "platform/qt/Controls.h"
 
 class Tvel7ELBox;

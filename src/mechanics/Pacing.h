@@ -35,7 +35,7 @@ private:
 };
 
 // The period of one step in direction at the current speed, in microseconds.
-std::uint16_t StepPeriod(const Machine& m, std::uint8_t direction);
+std::uint16_t StepPeriod(const Pacing& p, std::uint8_t direction);
 void StepMotors(Machine& m, std::uint8_t direction);
 // Steps in knobDirection while moving stays set; returns at once, stepping nothing, when
 // kMaxHoldDepth hold loops already run.

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/Machine.h"
+#include "machine/Machine.h"
+#include "mechanics/Carriage.h"
+#include "mechanics/Pacing.h"
 
 void PlotTo(Machine& m, std::int16_t targetX, std::int16_t targetY) {
   std::int16_t x0, y0;
-  GetPosition(m, x0, y0);  // read once: the line is issued relative to this start
+  GetPosition(m.carriage, x0, y0);  // read once: the line is issued relative to this start
   const std::int16_t dx = std::int16_t(targetX - x0);
   const std::int16_t dy = std::int16_t(targetY - y0);
   if (dx == 0 && dy == 0) return;

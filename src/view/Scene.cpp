@@ -4,12 +4,12 @@
 #include <cstring>
 
 #include "mechanics/Carriage.h"
+#include "platform/Bitmap.h"
 #include "view/Artwork.h"
 #include "view/BeltAnimation.h"
+#include "view/Drawing.h"
 
 namespace {
-
-constexpr TColor kBeltColor = 0x404040;
 
 // The same pixels as a transparent Draw of the picture the runs were found in, at (x, y), in the
 // rows of clip. The runs go row by row, so the first one in the clip's rows is searched for.
@@ -114,10 +114,8 @@ void DrawGantry(Scene& s, const Carriage& c) {
   frame.Pen.Color = kBeltColor;
   frame.Pen.Width = 3;
   if (row + 2 <= frame.ClipRect.Top || row - 1 >= frame.ClipRect.Bottom) return;
-  frame.MoveTo(68, row);
-  frame.LineTo(c.posX + 430, row);
-  frame.MoveTo(c.posX + 470, row);
-  frame.LineTo(832, row);
+  Line(frame, 68, row, c.posX + 430, row);
+  Line(frame, c.posX + 470, row, 832, row);
 }
 
 void DrawCarriage(Scene& s, const Carriage& c) {

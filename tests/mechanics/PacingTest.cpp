@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <vector>
 
 #include "mechanics/Pacing.h"
 #include "mechanics/timer_unit.h"
+#include "support/Mouse.h"
 #include "support/WindowFixture.h"
 
 namespace {
@@ -13,15 +13,6 @@ namespace {
 // Every counter reading 100 us after the one before, so a wait of P microseconds takes P / 100
 // pumps and ends at the first reading more than P after the step's first one.
 constexpr std::uint64_t kTicksPerRead = 2400 * 100;
-
-void PostClick(QWidget* w, QPoint at) {
-  const QPointF p(at);
-  const QPointF g(w->mapToGlobal(at));
-  QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, p, g, Qt::LeftButton,
-                                                 Qt::LeftButton, Qt::NoModifier));
-  QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, p, g, Qt::LeftButton,
-                                                  Qt::NoButton, Qt::NoModifier));
-}
 
 class PacingTest : public WindowFixture {
 protected:

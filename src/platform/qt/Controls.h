@@ -14,10 +14,9 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
+#include "platform/MouseButton.h"
 
 class QButtonGroup;
-
-enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
 class TForm;
 
