@@ -102,16 +102,20 @@ void TSurfaceWidget::CanvasChanged(const TRect& r) {
   }
 }
 
-void TSurfaceWidget::Flush() {
+bool TSurfaceWidget::Flush() {
   for (int i = 0; i < dirtyCount_; ++i) {
     const TRect& d = dirty_[i];
     update(QRect(d.Left, d.Top, d.Width(), d.Height()));
   }
+  const bool any = dirtyCount_ > 0;
   dirtyCount_ = 0;
+  return any;
 }
 
-void TSurfaceWidget::FlushAll() {
-  for (TSurfaceWidget* s = gSurfaces; s; s = s->nextSurface_) s->Flush();
+bool TSurfaceWidget::FlushAll() {
+  bool any = false;
+  for (TSurfaceWidget* s = gSurfaces; s; s = s->nextSurface_) any |= s->Flush();
+  return any;
 }
 
 void TSurfaceWidget::Invalidate() {
@@ -284,15 +288,18 @@ void TCaptionText::Set(std::string_view text) {
   if (!label_->isVisible()) Apply();
 }
 
-void TCaptionText::Apply() {
-  if (!pending_) return;
+bool TCaptionText::Apply() {
+  if (!pending_) return false;
   pending_ = false;
   label_->setText(QString::fromLatin1(text_, qsizetype(length_)));
   if (onApplied) onApplied();
+  return true;
 }
 
-void TCaptionText::FlushAll() {
-  for (TCaptionText* c = gCaptions; c; c = c->next_) c->Apply();
+bool TCaptionText::FlushAll() {
+  bool any = false;
+  for (TCaptionText* c = gCaptions; c; c = c->next_) any |= c->Apply();
+  return any;
 }
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent), caption_(this) {

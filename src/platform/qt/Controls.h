@@ -49,7 +49,7 @@ QFont MakeQFont(const TFontStyle& style);
 void ApplyFont(QWidget* w, const TFontStyle& style);
 
 // A widget that owns an off-screen surface of its own size. Drawing on Canvas works at any time;
-// the changed rectangles reach the screen at the next pump. OnPaint runs when the system asks for
+// the changed rectangles reach the screen when the pump next presents (Pump.h). OnPaint runs when the system asks for
 // a repaint (first show, Invalidate), never for the widget's own drawing.
 class TSurfaceWidget : public QWidget, public TCanvasListener {
 public:
@@ -60,8 +60,9 @@ public:
   TCanvas& Canvas() { return surface_.Canvas; }
   // Asks for a system repaint: OnPaint runs before the next paint reaches the screen.
   void Invalidate();
-  // Sends the rectangles drawn since the last flush to Qt as update requests. Called by the pump.
-  static void FlushAll();
+  // Sends the rectangles drawn since the last flush to Qt as update requests; true when there
+  // were any. Called when the pump presents (Pump.h).
+  static bool FlushAll();
   void CanvasChanged(const TRect& r) override;
   // Gives the surface the widget's size (new pixels white); nothing when the size holds.
   void SyncSurfaceSize();
@@ -73,7 +74,7 @@ protected:
   virtual void DoPaint() = 0;
 
 private:
-  void Flush();
+  bool Flush();
   void ToScreenFormat(const QRect& r);
   TBitmap surface_;
   QImage screenImage_;  // the surface in the screen's pixel format, converted when painted
@@ -142,12 +143,13 @@ public:
   ~TCaptionText();
   void Set(std::string_view text);
   std::string_view Get() const { return {text_, length_}; }
-  // Hands every pending text to its widget. Called by the pump.
-  static void FlushAll();
+  // Hands every pending text to its widget; true when there was any. Called when the pump
+  // presents.
+  static bool FlushAll();
   std::function<void()> onApplied;  // after the widget took a new text (labels resize)
 
 private:
-  void Apply();
+  bool Apply();
   QLabel* label_;
   char text_[kMaxLength];
   std::size_t length_ = 0;

@@ -6,18 +6,37 @@
 #include "platform/qt/Controls.h"
 
 namespace {
+
 int gDepth = 0;                        // handlers running, nested
 TPumpObserver* gObserver = nullptr;  // a benchmark's, or none
+
+struct Presenter {
+  IClock* clock = &SystemClock();
+  std::uint32_t last = 0;  // tick count of the last presentation that handed anything on
+};
+Presenter gPresenter;
+
 }  // namespace
 
 void PrepareEventLoop() { qputenv("QT_NO_GLIB", "1"); }
 
 void SetPumpObserver(TPumpObserver* observer) { gObserver = observer; }
 
+void SetPresentClock(IClock& clock) { gPresenter.clock = &clock; }
+
+void PresentNow() {
+  // Both lists are flushed whatever the first one held.
+  const bool surfaces = TSurfaceWidget::FlushAll();
+  const bool texts = TCaptionText::FlushAll();
+  if (surfaces || texts) gPresenter.last = gPresenter.clock->GetTickCount();
+}
+
+void PresentIfDue() {
+  if (gPresenter.clock->GetTickCount() - gPresenter.last >= kPresentIntervalMs) PresentNow();
+}
+
 void ProcessMessages() {
   if (gObserver) gObserver->PumpStarted();
-  TSurfaceWidget::FlushAll();
-  TCaptionText::FlushAll();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   if (gObserver) gObserver->PumpEnded();
 }
@@ -25,9 +44,8 @@ void ProcessMessages() {
 THandlerScope::THandlerScope() { ++gDepth; }
 
 THandlerScope::~THandlerScope() {
+  PresentNow();
   if (--gDepth > 0) return;
-  TSurfaceWidget::FlushAll();
-  TCaptionText::FlushAll();
   for (QWidget* w : QApplication::topLevelWidgets()) {
     auto* form = dynamic_cast<TForm*>(w);
     if (form && form->ClosePending()) form->close();
