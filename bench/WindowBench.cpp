@@ -130,6 +130,7 @@ int main(int argc, char** argv) {
     nominalUs += s.periodUs;
     const Clock::time_point next = i + 1 < n ? timer.steps[i + 1].start : end;
     late += Us(next - s.start) > s.periodUs + kLateUs;
+    if (Us(next - s.start) > s.periodUs + kLateUs) std::printf("late %zu: %.0f over, pump %.0f, pumps %d, prev pump %.0f\n", i, Us(next - s.start) - s.periodUs, s.pumpUs, s.pumps, i ? timer.steps[i-1].pumpUs : 0.0);
   }
   const double wall = std::chrono::duration<double>(end - start).count();
   std::printf("demo 1, fast speed, in the window on the X11 platform: %zu steps\n", n);
