@@ -2,7 +2,9 @@
 
 #include <QCloseEvent>
 #include <QPalette>
+#include <QScreen>
 
+#include "platform/WindowPlacement.h"
 #include "platform/qt/FontAndColor.h"
 #include "platform/qt/Pump.h"
 
@@ -18,7 +20,33 @@ void TForm::SetClientSize(int width, int height) {
   SyncSurfaceSize();
 }
 
-void TForm::SetOuterPosition(int left, int top) { move(left, top); }
+void TForm::SetOuterPosition(int left, int top) {
+  wantedCorner_ = {left, top};
+  move(left, top);
+  if (!placedFrame_.isEmpty()) KeepFrameOnScreen();
+}
+
+void TForm::showEvent(QShowEvent* e) {
+  TSurfaceWidget::showEvent(e);
+  if (placedFrame_.isEmpty()) KeepFrameOnScreen();
+}
+
+// A window manager may add its frame only after the window shows; the window is placed again
+// once with the frame it then has.
+void TForm::moveEvent(QMoveEvent*) {
+  if (!placedFrame_.isEmpty() && frameGeometry().size() != placedFrame_) KeepFrameOnScreen();
+}
+
+void TForm::KeepFrameOnScreen() {
+  const QScreen* s = screen();
+  if (!s) return;
+  const QRect a = s->availableGeometry();
+  placedFrame_ = frameGeometry().size();
+  const TPoint p = PlaceFrame({a.left(), a.top(), a.left() + a.width(), a.top() + a.height()},
+                              placedFrame_.width(), placedFrame_.height(),
+                              {wantedCorner_.x(), wantedCorner_.y()});
+  if (pos() != QPoint(p.x, p.y)) move(p.x, p.y);
+}
 
 void TForm::SetCaption(const std::string& caption) {
   setWindowTitle(QString::fromStdString(caption));

@@ -1,5 +1,7 @@
 #pragma once
 // The main window.
+#include <QPoint>
+#include <QSize>
 #include <string>
 
 #include "platform/Color.h"
@@ -12,8 +14,11 @@ class TForm : public TSurfaceWidget, public TControl {
 public:
   TForm();
   QWidget* Widget() override { return this; }
-  // Client area size, fixed; outer top-left corner on the screen.
+  // Client area size, fixed.
   void SetClientSize(int width, int height);
+  // The outer top-left corner wanted on the screen. It is kept when the whole frame fits in the
+  // available area of the screen the window opens on, else moved just enough (see PlaceFrame);
+  // both the screen and the frame are known only when the window shows.
   void SetOuterPosition(int left, int top);
   void SetCaption(const std::string& caption);
   TColor Color = clBtnFace;
@@ -27,8 +32,13 @@ public:
 protected:
   void DoPaint() override;
   void closeEvent(QCloseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
 
 private:
   friend class THandlerScope;
+  void KeepFrameOnScreen();
   bool closePending_ = false;
+  QPoint wantedCorner_;
+  QSize placedFrame_;  // the frame size the last placement took; empty until the window shows
 };
