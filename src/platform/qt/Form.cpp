@@ -39,12 +39,12 @@ void TForm::moveEvent(QMoveEvent*) {
 
 void TForm::KeepFrameOnScreen() {
   const QScreen* s = screen();
-  if (!s) return;
+  if (!wantedCorner_ || !s) return;
   const QRect a = s->availableGeometry();
   placedFrame_ = frameGeometry().size();
   const TPoint p = PlaceFrame({a.left(), a.top(), a.left() + a.width(), a.top() + a.height()},
                               placedFrame_.width(), placedFrame_.height(),
-                              {wantedCorner_.x(), wantedCorner_.y()});
+                              {wantedCorner_->x(), wantedCorner_->y()});
   if (pos() != QPoint(p.x, p.y)) move(p.x, p.y);
 }
 

@@ -2,6 +2,7 @@
 // The main window.
 #include <QPoint>
 #include <QSize>
+#include <optional>
 #include <string>
 
 #include "platform/Color.h"
@@ -39,6 +40,6 @@ private:
   friend class THandlerScope;
   void KeepFrameOnScreen();
   bool closePending_ = false;
-  QPoint wantedCorner_;
+  std::optional<QPoint> wantedCorner_;  // none: the window system places the window
   QSize placedFrame_;  // the frame size the last placement took; empty until the window shows
 };
