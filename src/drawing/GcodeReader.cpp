@@ -81,7 +81,7 @@ public:
       if (end == std::string_view::npos) end = text_.size();
       out_.error = LineScanner(text_, begin, end).Scan(words);
       if (out_.error.empty()) Block(words);
-      if (out_.outline.Vertices() > kMaxPoints) out_.error = Where(text_, begin) + "more than 4 million points";
+      if (out_.outline.Vertices() > kMaxPoints) out_.error = "more than 4 million points";
       begin = end + 1;
     }
     return std::move(out_);

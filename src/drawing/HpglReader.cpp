@@ -60,7 +60,7 @@ private:
     std::vector<double> params;
     if (!Parameters(params)) return;
     Execute(name, params, at);
-    if (out_.outline.Vertices() > kMaxPoints) Fail(at, "more than 4 million points");
+    if (out_.outline.Vertices() > kMaxPoints && out_.error.empty()) out_.error = "more than 4 million points";
   }
 
   // Numbers up to ';', a line break or the next command.
