@@ -76,3 +76,10 @@ SvgPrepassResult PrepareSvg(const QByteArray& bytes, Warnings& warnings) {
   if (!error.empty()) return {{}, error};
   return {leaveOut ? Rewrite(bytes) : bytes, {}};
 }
+
+bool NeedsNoPrepass(const QByteArray& bytes) {
+  for (const char* name : {"<clipPath", "<symbol", "<text", "clip-path", "<svg:"})
+    if (bytes.contains(name)) return false;
+  const qsizetype first = bytes.indexOf("<svg");
+  return first >= 0 && bytes.indexOf("<svg", first + 1) < 0 && bytes.trimmed().endsWith("</svg>");
+}

@@ -13,3 +13,9 @@ struct SvgPrepassResult {
 };
 
 SvgPrepassResult PrepareSvg(const QByteArray& bytes, Warnings& warnings);
+
+// True when the pass can be spared, as it costs a third of the reading of a large file: the
+// document names no element that is left out and no clip path, opens one <svg> and ends with
+// </svg>. The renderer refuses malformed XML itself, except content after the root, which the
+// last two conditions rule out; whatever it refuses then goes through the pass for its message.
+bool NeedsNoPrepass(const QByteArray& bytes);

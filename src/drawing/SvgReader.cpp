@@ -6,18 +6,28 @@
 #include "drawing/RecordingEngine.h"
 #include "drawing/SvgPrepass.h"
 
+namespace {
+
+bool Load(QSvgRenderer& renderer, const QByteArray& document) {
+  return renderer.load(document) && renderer.isValid();
+}
+
+}  // namespace
+
 ReadOutcome ReadSvg(std::string_view bytes) {
   ReadOutcome out;
-  const SvgPrepassResult prepared =
-      PrepareSvg(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())), out.warnings);
-  if (!prepared.error.empty()) {
-    out.error = prepared.error;
-    return out;
-  }
+  const QByteArray raw = QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()));
   QSvgRenderer renderer;
-  if (!renderer.load(prepared.document) || !renderer.isValid()) {
-    out.error = "Qt's SVG renderer could not read the document";
-    return out;
+  if (!NeedsNoPrepass(raw) || !Load(renderer, raw)) {
+    const SvgPrepassResult prepared = PrepareSvg(raw, out.warnings);
+    if (!prepared.error.empty()) {
+      out.error = prepared.error;
+      return out;
+    }
+    if (!Load(renderer, prepared.document)) {
+      out.error = "Qt's SVG renderer could not read the document";
+      return out;
+    }
   }
   RecordingEngine engine(out.outline, out.warnings);
   RecordingDevice device(engine);

@@ -88,6 +88,7 @@ TEST(SvgReader, BadContentIsRefusedWithItsPlace) {
        "f.svg: line 1, column 49: Opening and ending tag mismatch."},
       {"<html><body/></html>", "f.svg: line 1, column 6: not an SVG document: the root element is <html>"},
       {Svg(R"~(<rect width="5" height="5" fill="none"/>)~").substr(0, 60), "f.svg: line 1, column 60: Premature end of document."},
+      {Svg(R"~(<line x2="5" y2="5" stroke="black"/>)~") + "<svg/>", "f.svg: line 1, column 156: Extra content at end of document."},
       {Svg(""), "f.svg: the drawing has no stroke"},
       {Svg(R"~(<line x2="2e9" y2="1" stroke="black"/>)~"), "f.svg: a coordinate is not a finite number within 1e9 units"},
   };
