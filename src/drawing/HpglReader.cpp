@@ -110,7 +110,7 @@ private:
       Circle(p[0], p.size() > 1 ? p[1] : kDefaultChord);
     } else if (name == "AA" || name == "AR") {
       if (p.size() < 3 || p.size() > 4) return Fail(at, name + " takes a centre, a sweep angle and an optional chord angle");
-      const PointF centre = name == "AA" ? PointF{p[0], p[1]} : PointF{pos_xy_.x + p[0], pos_xy_.y + p[1]};
+      const PointF centre = name == "AA" ? PointF{p[0], p[1]} : PointF{pen_.x + p[0], pen_.y + p[1]};
       Arc(centre, p[2], p.size() > 3 ? p[3] : kDefaultChord);
     } else {
       out_.warnings.Add("HPGL command " + name + " is not supported: skipped");
@@ -120,17 +120,17 @@ private:
   void MoveThrough(const std::vector<double>& p, std::size_t at) {
     if (p.size() % 2 != 0) return Fail(at, "odd number of coordinates");
     for (std::size_t i = 0; i < p.size(); i += 2)
-      MoveTo(absolute_ ? PointF{p[i], p[i + 1]} : PointF{pos_xy_.x + p[i], pos_xy_.y + p[i + 1]});
+      MoveTo(absolute_ ? PointF{p[i], p[i + 1]} : PointF{pen_.x + p[i], pen_.y + p[i + 1]});
   }
 
   static PointF Flipped(PointF p) { return {p.x, -p.y}; }
 
   void MoveTo(PointF p) {
-    pos_xy_ = p;
+    pen_ = p;
     if (penDown_) out_.outline.LineTo(Flipped(p));
   }
   void PenDown() {
-    if (!penDown_) out_.outline.MoveTo(Flipped(pos_xy_));
+    if (!penDown_) out_.outline.MoveTo(Flipped(pen_));
     penDown_ = true;
   }
   void PenUp() { penDown_ = false; }
@@ -138,7 +138,7 @@ private:
   // Drawn with the pen down whatever its state; the pen then returns to the centre as it was.
   void Circle(double radius, double chordDegrees) {
     const bool wasDown = penDown_;
-    const PointF centre = pos_xy_;
+    const PointF centre = pen_;
     const int n = Chords(360, chordDegrees);
     out_.outline.MoveTo(Flipped({centre.x + radius, centre.y}));
     for (int i = 1; i < n && out_.outline.Vertices() <= kMaxPoints; ++i) {
@@ -152,8 +152,8 @@ private:
 
   // From the current point around the centre; counter-clockwise for a positive sweep.
   void Arc(PointF centre, double sweepDegrees, double chordDegrees) {
-    const double r = std::hypot(pos_xy_.x - centre.x, pos_xy_.y - centre.y);
-    const double a0 = std::atan2(pos_xy_.y - centre.y, pos_xy_.x - centre.x);
+    const double r = std::hypot(pen_.x - centre.x, pen_.y - centre.y);
+    const double a0 = std::atan2(pen_.y - centre.y, pen_.x - centre.x);
     const int n = Chords(sweepDegrees, chordDegrees);
     for (int i = 1; i <= n && out_.outline.Vertices() <= kMaxPoints; ++i) {
       const double a = a0 + Radians(sweepDegrees) * i / n;
@@ -164,7 +164,7 @@ private:
   std::string_view text_;
   std::size_t pos_ = 0;
   ReadOutcome out_;
-  PointF pos_xy_;
+  PointF pen_;
   bool penDown_ = false;
   bool absolute_ = true;
 };
