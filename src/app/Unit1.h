@@ -3,7 +3,10 @@
 #include <QButtonGroup>
 
 #include "machine/Machine.h"
-#include "platform/qt/Controls.h"
+#include "platform/qt/Buttons.h"
+#include "platform/qt/CaptionText.h"
+#include "platform/qt/Form.h"
+#include "platform/qt/PaintBox.h"
 
 class Tvel7ELBox;
 

@@ -4,7 +4,7 @@
 #include "mechanics/Carriage.h"
 #include "mechanics/timer_unit.h"
 #include "panel/Readouts.h"
-#include "platform/qt/Controls.h"
+#include "platform/qt/Buttons.h"
 #include "platform/qt/Pump.h"
 
 std::uint16_t StepPeriod(const Pacing& p, std::uint8_t direction) {

@@ -5,7 +5,7 @@
 #include "machine/Machine.h"
 #include "mechanics/Carriage.h"
 #include "mechanics/Pacing.h"
-#include "platform/qt/Controls.h"
+#include "platform/qt/PaintBox.h"
 #include "view/Drawing.h"
 
 std::uint8_t JoystickZone(int x, int y) {

@@ -3,7 +3,7 @@
 #include "machine/Machine.h"
 #include "mechanics/Pacing.h"
 #include "panel/Unit2.h"
-#include "platform/qt/Controls.h"
+#include "platform/qt/Form.h"
 
 void MakeBox(Tvel7ELBox*& box, TForm* owner, std::uint16_t left, std::uint16_t top,
              std::uint16_t width, std::uint16_t height, std::uint8_t tag) {

@@ -6,7 +6,8 @@
 #include "mechanics/Carriage.h"
 #include "mechanics/timer_unit.h"
 #include "platform/FormatFloat.h"
-#include "platform/qt/Controls.h"
+#include "platform/qt/CaptionText.h"
+#include "platform/qt/PaintBox.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 // The event pump and the bookkeeping of running handlers.
 #include <cstdint>
+#include <utility>
 
 #include "platform/Clock.h"
 
@@ -52,3 +53,11 @@ public:
   THandlerScope& operator=(const THandlerScope&) = delete;
   static int Depth();
 };
+
+// Runs handler(args...) inside a THandlerScope; nothing when no handler is set.
+template <typename Handler, typename... Args>
+void RunHandler(const Handler& handler, Args&&... args) {
+  if (!handler) return;
+  THandlerScope scope;
+  handler(std::forward<Args>(args)...);
+}
