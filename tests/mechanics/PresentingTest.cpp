@@ -3,11 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QEvent>
+#include <QImage>
 #include <QPaintEvent>
+#include <QPixmap>
 #include <QRegion>
+#include <QScreen>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "mechanics/Pacing.h"
+#include "platform/Bitmap.h"
 #include "platform/qt/Pump.h"
 #include "support/WindowFixture.h"
 #include "view/Scene.h"
@@ -53,6 +61,11 @@ protected:
     WindowFixture::TearDown();
   }
 
+  std::vector<TColor> BoxPixels() const {
+    const TBitmap& b = form->PaintBox1->Surface();
+    return {b.data(), b.data() + std::size_t(b.Width()) * std::size_t(b.Height())};
+  }
+
   // The numbers of the steps during which the box was painted.
   std::vector<int> PaintedSteps() const {
     std::vector<int> s;
@@ -74,17 +87,39 @@ protected:
 TEST_F(PresentingTest, FastStepsJoinIntoOneHandOverEvery8Ms) {
   M().pacing.speedIndex = 3;
   msPerStep = 2;  // the fast period
+  // The box's pixels as the screen was last given them, and as each hand-over leaves them: at the
+  // start of a step the previous one is drawn.
+  std::vector<std::vector<TColor>> shown{BoxPixels()};
+  M().pacing.onStep = [&](std::uint8_t) {
+    if (log.step == 4 || log.step == 12) shown.push_back(BoxPixels());
+    ++log.step;
+    screenClock.ms += msPerStep;
+  };
   StepDown(13);
+  shown.push_back(BoxPixels());
   Pump();
   // Steps 4, 8 and 12 find 8 ms passed since the last presentation; step 13 is handed on when the
   // handler ends.
   EXPECT_EQ(PaintedSteps(), (std::vector<int>{4, 8, 12, 13}));
   ASSERT_EQ(log.paints.size(), 4u);
-  // The hand-over of step 4 holds the bands of steps 1 to 4: rows 400 to 544 at posY 1 to 4.
-  const QRegion& joined = log.paints[0].region;
-  for (int y : {400, 470, 544}) EXPECT_TRUE(joined.contains(QPoint(300, y))) << "row " << y;
-  // The last one holds the band of the last position, posY = 13.
-  for (int y : {412, 553}) EXPECT_TRUE(log.paints[3].region.contains(QPoint(300, y))) << "row " << y;
+  // The hand-over of step 4 holds every pixel that steps 1 to 4 changed, the last one every pixel
+  // that step 13 changed; both hold much less than the belts and the bands the steps redrew.
+  const int width = form->PaintBox1->Surface().Width();
+  for (const auto& [paint, before, after] : {std::tuple{0, 0, 1}, std::tuple{3, 2, 3}}) {
+    SCOPED_TRACE("hand-over " + std::to_string(paint));
+    const QRegion& region = log.paints[std::size_t(paint)].region;
+    int missing = 0, changed = 0;
+    for (std::size_t i = 0; i < shown[0].size(); ++i) {
+      if (shown[std::size_t(before)][i] == shown[std::size_t(after)][i]) continue;
+      ++changed;
+      missing += !region.contains(QPoint(int(i) % width, int(i) / width));
+    }
+    EXPECT_GT(changed, 0);
+    EXPECT_EQ(missing, 0);
+    std::int64_t area = 0;
+    for (const QRect& r : region) area += std::int64_t(r.width()) * r.height();
+    EXPECT_LT(area, 900 * 145 / 2);
+  }
 }
 
 TEST_F(PresentingTest, SlowAndMediumStepsAreEachHandedOn) {
@@ -127,6 +162,33 @@ TEST_F(PresentingTest, APaintRequestDuringACoalescedMovementShowsTheFrame) {
   ASSERT_EQ(PaintedSteps(), (std::vector<int>{2}));
   EXPECT_EQ(log.paints[0].region.boundingRect(), QRect(0, 0, 900, 940));
   EXPECT_TRUE(form->PaintBox1->Surface().SamePixels(*M().scene.frameMap));
+}
+
+TEST_F(PresentingTest, AfterACoalescedMovementTheScreenShowsTheBox) {
+  M().pacing.speedIndex = 3;
+  msPerStep = 2;
+  // Down and back up again: within a hand-over, pixels go back to what the screen already has.
+  {
+    THandlerScope handler;
+    for (int i = 0; i < 11; ++i) StepMotors(M(), 6);
+    for (int i = 0; i < 7; ++i) StepMotors(M(), 2);
+    for (int i = 0; i < 5; ++i) StepMotors(M(), 0);
+  }
+  Pump();
+  ASSERT_GE(log.paints.size(), 3u);
+  // What the window system was given, the box's part of it, against the box's surface.
+  const QWidget* box = form->PaintBox1;
+  const QImage screen = form->screen()->grabWindow(form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  const QPoint at = box->mapTo(form.get(), QPoint(0, 0));
+  const TBitmap& surface = form->PaintBox1->Surface();
+  int wrong = 0;
+  for (int y = 0; y < surface.Height(); ++y) {
+    for (int x = 0; x < surface.Width(); ++x) {
+      const TColor c = surface.scanline(y)[x];
+      wrong += screen.pixel(at.x() + x, at.y() + y) != qRgb(int(c & 0xFF), int(c >> 8 & 0xFF), int(c >> 16 & 0xFF));
+    }
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace

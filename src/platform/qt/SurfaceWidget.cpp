@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/qt/Pump.h"
+#include "platform/qt/ScreenImage.h"
 
 namespace {
 
@@ -33,10 +34,10 @@ TSurfaceWidget::~TSurfaceWidget() {
   }
 }
 
-// A drawn rectangle waits in a fixed slot for the next presentation instead of going to update() at once:
-// a step draws many small, overlapping pieces (belts, gantry, carriage), which one by one would
-// grow Qt's update region, and its memory, piece by piece. Merged here, drawing allocates nothing
-// and Qt gets a few rectangles once per presentation.
+// A drawn rectangle waits in a fixed slot for the next presentation instead of going to update()
+// at once: a step draws many small, overlapping pieces (belts, gantry, carriage), which one by one
+// would grow Qt's update region, and its memory, piece by piece. Merged here, drawing allocates
+// nothing.
 void TSurfaceWidget::CanvasChanged(const TRect& r) {
   if (inPaint_) return;
   // A rectangle joins one already kept when their union is no larger than the two apart (one
@@ -55,14 +56,18 @@ void TSurfaceWidget::CanvasChanged(const TRect& r) {
   }
 }
 
+// Qt is handed only the parts whose pixels differ from what the screen was last given: most of a
+// step's redraw puts back what was there, and every pixel handed on costs a copy into Qt's
+// backing store and another into the X server.
 bool TSurfaceWidget::Flush() {
-  for (int i = 0; i < dirtyCount_; ++i) {
-    const TRect& d = dirty_[i];
-    update(QRect(d.Left, d.Top, d.Width(), d.Height()));
+  if (dirtyCount_ == 0) return false;
+  if (isVisible() && !screenImage_.isNull()) {
+    QRegion changed;
+    for (int i = 0; i < dirtyCount_; ++i) ChangedParts(surface_, dirty_[i], screenImage_, changed);
+    if (!changed.isEmpty()) update(changed);
   }
-  const bool any = dirtyCount_ > 0;
   dirtyCount_ = 0;
-  return any;
+  return true;
 }
 
 bool TSurfaceWidget::FlushAll() {
@@ -83,6 +88,7 @@ void TSurfaceWidget::SyncSurfaceSize() {
     return;
   surface_.SetSize(width(), height());
   screenImage_ = QImage(surface_.Width(), surface_.Height(), QImage::Format_RGB32);
+  screenImage_.fill(0u);  // no screen pixel has this value, so every part counts as changed
 }
 
 void TSurfaceWidget::showEvent(QShowEvent*) { Invalidate(); }
@@ -104,7 +110,7 @@ void TSurfaceWidget::paintEvent(QPaintEvent* e) {
   for (const QRect& part : e->region()) {
     const QRect r = part.intersected(all);
     if (r.isEmpty()) continue;
-    ToScreenFormat(r);
+    ToScreenFormat(surface_, r, screenImage_);
     // In bands of a few rows: Qt hands larger images to worker threads, which costs more here
     // than it saves.
     for (int top = r.top(); top <= r.bottom(); top += kPaintBand) {
@@ -114,18 +120,3 @@ void TSurfaceWidget::paintEvent(QPaintEvent* e) {
   }
 }
 
-// The screen takes 0xFFRRGGBB; the surface holds $00BBGGRR. Converting here, in a loop the
-// compiler vectorises, keeps Qt to a plain copy.
-void TSurfaceWidget::ToScreenFormat(const QRect& r) {
-  auto* bits = reinterpret_cast<std::uint32_t*>(screenImage_.bits());
-  const qsizetype stride = screenImage_.bytesPerLine() / qsizetype(sizeof(std::uint32_t));
-  const int left = r.left(), width = r.width(), top = r.top(), bottom = r.bottom();
-  for (int y = top; y <= bottom; ++y) {
-    const TColor* __restrict src = surface_.scanline(y) + left;
-    std::uint32_t* __restrict dst = bits + y * stride + left;
-    for (int x = 0; x < width; ++x) {
-      const std::uint32_t c = src[x];
-      dst[x] = 0xFF000000u | (c & 0x00FF00u) | ((c & 0xFFu) << 16) | ((c >> 16) & 0xFFu);
-    }
-  }
-}

@@ -34,9 +34,8 @@ protected:
 
 private:
   bool Flush();
-  void ToScreenFormat(const QRect& r);
   TBitmap surface_;
-  QImage screenImage_;  // the surface in the screen's pixel format, converted when painted
+  QImage screenImage_;  // the surface in the screen's pixel format, as last handed to Qt
   static constexpr int kDirtySlots = 6;
   TRect dirty_[kDirtySlots];  // drawn since the last flush
   int dirtyCount_ = 0;
