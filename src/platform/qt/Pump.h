@@ -5,21 +5,22 @@
 
 #include "platform/Clock.h"
 
-// Chooses the event dispatcher; call before the application object is made. Movements pump from
-// inside handlers, so a pump nested in a handler must deliver the events that were already queued
-// when that handler started (the release that ends a hold). Qt's GLib-based dispatcher leaves
-// those queued until the outer handler returns; its plain Unix dispatcher delivers them.
+// Chooses the event dispatcher and how pictures reach an X server (Pump.cpp); call before the
+// application object is made. Movements pump from inside handlers, so a pump nested in a handler
+// must deliver the events that were already queued when that handler started (the release that
+// ends a hold). Qt's GLib-based dispatcher leaves those queued until the outer handler returns;
+// its plain Unix dispatcher delivers them.
 void PrepareEventLoop();
 
 // Runs the handler of every pending window event to its end (handlers may pump again, as deep
 // as movements nest) and returns when none is left.
 void ProcessMessages();
 
-// Presenting: the rectangles drawn on every surface since the last presentation, joined, and the
-// texts set since then, handed on to Qt and so to the screen. The surfaces themselves always hold
-// everything drawn, so a paint request shows the latest picture whenever it comes. A fast
-// movement steps 500 times a second where a screen shows some 60 pictures, so its steps are
-// presented at display rate: at most every kPresentIntervalMs.
+// Presenting: the parts of every surface changed since the last presentation, and the texts set
+// since then, handed on to Qt and so to the screen. The surfaces themselves always hold everything
+// drawn, so a paint request shows the latest picture whenever it comes. A fast movement steps 500
+// times a second where a screen shows some 60 pictures, so its steps are presented at display
+// rate: at most every kPresentIntervalMs.
 inline constexpr std::uint32_t kPresentIntervalMs = 8;
 // Presents at once. The end of every handler does, and the end of every movement.
 void PresentNow();
