@@ -6,7 +6,8 @@
 // kBusyPumpUs (one that delivered an event or a paint; the idle pumps of the busy wait only find
 // the queue empty and are left out); the late steps, whose period ran more than 50 us over; the
 // wall time over the sum of the nominal periods; the X server's share of a core, read from
-// /proc/PID/stat of the process named by XVFB_PID.
+// /proc/PID/stat of the process named by XVFB_PID. Also the time from a step's start to its first
+// pump, which holds what a presentation costs before it reaches Qt (finding the changed parts).
 #include <QApplication>
 #include <algorithm>
 #include <chrono>
@@ -37,6 +38,8 @@ struct StepRecord {
   double periodUs = 0;
   double pumpUs = 0;  // first pump and the busy later ones
   int pumps = 0;
+  Clock::time_point firstPump;  // when the first pump started
+  Clock::time_point lastPumpEnd;
 };
 
 // Times every outermost pump and charges it to the step in progress. The records are reserved
@@ -47,12 +50,16 @@ public:
   std::vector<double> idlePumps;  // a sample of the pumps left out, for the summary
 
   void PumpStarted() override {
-    if (depth_++ == 0) started_ = Clock::now();
+    if (depth_++ > 0) return;
+    started_ = Clock::now();
+    if (!steps.empty() && steps.back().pumps == 0) steps.back().firstPump = started_;
   }
   void PumpEnded() override {
     if (--depth_ > 0 || steps.empty()) return;
-    const double us = Us(Clock::now() - started_);
+    const Clock::time_point now = Clock::now();
+    const double us = Us(now - started_);
     StepRecord& s = steps.back();
+    s.lastPumpEnd = now;
     if (s.pumps++ == 0 || us > kBusyPumpUs) s.pumpUs += us;
     else if (idlePumps.size() < idlePumps.capacity()) idlePumps.push_back(us);
   }
@@ -108,7 +115,10 @@ int main(int argc, char** argv) {
   Machine& m = form.m;
   m.pacing.speedIndex = 3;
   m.pacing.onStep = [&](std::uint8_t d) {
-    if (timer.steps.size() < timer.steps.capacity()) timer.steps.push_back({Clock::now(), double(StepPeriod(m.pacing, d))});
+    if (timer.steps.size() == timer.steps.capacity()) return;
+    StepRecord& s = timer.steps.emplace_back();
+    s.start = Clock::now();
+    s.periodUs = double(StepPeriod(m.pacing, d));
   };
   SetPumpObserver(&timer);
   const char* xvfb = std::getenv("XVFB_PID");
@@ -120,23 +130,27 @@ int main(int argc, char** argv) {
   SetPumpObserver(nullptr);
   m.pacing.onStep = nullptr;
 
-  std::vector<double> pump;
+  std::vector<double> pump, beforePump;
   double nominalUs = 0;
   std::size_t late = 0;
   const std::size_t n = timer.steps.size();
   for (std::size_t i = 0; i < n; ++i) {
     const StepRecord& s = timer.steps[i];
     pump.push_back(s.pumpUs);
+    beforePump.push_back(Us(s.firstPump - s.start));
     nominalUs += s.periodUs;
-    const Clock::time_point next = i + 1 < n ? timer.steps[i + 1].start : end;
+    // The last step ends with its wait's last pump: after it the handler's own end follows.
+    const Clock::time_point next = i + 1 < n ? timer.steps[i + 1].start : s.lastPumpEnd;
     late += Us(next - s.start) > s.periodUs + kLateUs;
-    if (Us(next - s.start) > s.periodUs + kLateUs) std::printf("late %zu: %.0f over, pump %.0f, pumps %d, prev pump %.0f\n", i, Us(next - s.start) - s.periodUs, s.pumpUs, s.pumps, i ? timer.steps[i-1].pumpUs : 0.0);
   }
   const double wall = std::chrono::duration<double>(end - start).count();
   std::printf("demo 1, fast speed, in the window on the X11 platform: %zu steps\n", n);
   std::printf("pump time per step: median %.0f us, 90th percentile %.0f us (goal: median <= 150 us);"
               " idle pumps left out, median %.1f us\n",
               Percentile(pump, 0.5), Percentile(pump, 0.9), Percentile(timer.idlePumps, 0.5));
+  std::printf("before the first pump (the step's drawing and readouts; every 8 ms the changed parts"
+              " found): median %.0f us, 90th percentile %.0f us\n",
+              Percentile(beforePump, 0.5), Percentile(beforePump, 0.9));
   std::printf("late steps (over %.0f us past the period): %zu of %zu (goal: at most 1 in 10,000)\n",
               kLateUs, late, n);
   std::printf("wall time over nominal: %.3f s / %.3f s = %.4f (goal <= 1.003)\n", wall, nominalUs * 1e-6,
