@@ -1,5 +1,6 @@
 // Program entry: the command line is the program's own. The window's clock is calibrated before
 // any window exists, then the window runs; --info and --render run without a window or display.
+#include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
 #include <cstdio>
@@ -38,8 +39,9 @@ int RunWithoutWindow(const CommandLine& options, char* program) {
   return r.status;
 }
 
-// options.file and options.sort name the drawing that the window is to plot once it is shown.
-int RunWindow([[maybe_unused]] const CommandLine& options, char* program) {
+// options.file, when given, is plotted from the origin once the window is shown; --sort checks
+// the menu's shorter pen-up travel for it and for the drawings after it.
+int RunWindow(const CommandLine& options, char* program) {
   if (!HasDisplay()) {
     std::fprintf(stderr,
                  "gryx opens a window and needs a display, but none is set (DISPLAY is empty).\n"
@@ -56,6 +58,10 @@ int RunWindow([[maybe_unused]] const CommandLine& options, char* program) {
   QApplication app(qtArgc, qtArgv);
   TForm1 form(time);
   form.show();
+  if (!options.file.empty()) {
+    form.shorterItem->setChecked(options.sort);
+    form.QueuePlotFile(options.file);
+  }
   return app.exec();
 }
 

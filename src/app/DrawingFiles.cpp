@@ -1,0 +1,67 @@
+// Drawing files reaching the window: the open dialog, a drop, the command line. Each is read in
+// full and checked before anything of the machine changes.
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "app/Unit1.h"
+#include "demos/PlotDrawing.h"
+#include "drawing/Drawing.h"
+#include "drawing/Plan.h"
+#include "mechanics/Carriage.h"
+#include "platform/qt/Pump.h"
+
+namespace {
+
+const char* const kDrawingFilter =
+    "Drawings (*.svg *.hpgl *.hpg *.plt *.gcode *.gc *.nc *.ngc);;All files (*)";
+
+}  // namespace
+
+void TForm1::plotItemClick() {
+  if (!openDialog) {
+    openDialog = new QFileDialog(this, "Plot a drawing");
+    openDialog->setFileMode(QFileDialog::ExistingFile);
+    openDialog->setNameFilter(kDrawingFilter);
+    connect(openDialog, &QFileDialog::fileSelected, this,
+            [this](const QString& file) { QueuePlotFile(file.toStdString()); });
+  }
+  openDialog->setWindowModality(Qt::NonModal);
+  openDialog->show();
+  openDialog->raise();
+  openDialog->activateWindow();
+}
+
+void TForm1::FormDropFiles(TControl*, const std::vector<std::string>& files) {
+  if (files.size() == 1) return PlotFile(files.front());
+  ShowMessage("Drop one drawing file at a time: " + std::to_string(files.size()) +
+              " files were dropped.");
+}
+
+void TForm1::QueuePlotFile(const std::string& path) {
+  QTimer::singleShot(0, this, [this, path] {
+    THandlerScope scope;
+    PlotFile(path);
+  });
+}
+
+void TForm1::PlotFile(const std::string& path) {
+  DrawingOrError read = LoadDrawing(path);
+  if (!read.drawing) return ShowMessage(read.error.Message());
+  std::int16_t x, y;
+  GetPosition(m.carriage, x, y);
+  // The plan is this call's own: a plot started inside it leaves it as it is.
+  const Plan plan = PlanDrawing(read.drawing->strokes, {x, y}, shorterItem->isChecked());
+  lastDrawing = LastDrawing{path, std::move(*read.drawing), plan.stats};
+  PlotPlan(m, plan);
+}
+
+void TForm1::ShowMessage(const std::string& text) {
+  if (!messageBox) {
+    messageBox = new QMessageBox(QMessageBox::Warning, "Gryx simulator", "", QMessageBox::Ok, this);
+    messageBox->setWindowModality(Qt::NonModal);
+  }
+  messageBox->setText(QString::fromStdString(text));
+  messageBox->show();
+  messageBox->raise();
+}
