@@ -1,5 +1,6 @@
 // Drawing files reaching the window: the open dialog, a drop, the command line. Each is read in
 // full and checked before anything of the machine changes.
+#include <QAction>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTimer>
@@ -45,6 +46,11 @@ void TForm1::QueuePlotFile(const std::string& path) {
   });
 }
 
+void TForm1::OpenWithFile(const std::string& path, bool shorterTravel) {
+  shorterItem->setChecked(shorterTravel);
+  QueuePlotFile(path);
+}
+
 void TForm1::PlotFile(const std::string& path) {
   DrawingOrError read = LoadDrawing(path);
   if (!read.drawing) return ShowMessage(read.error.Message());
@@ -52,7 +58,10 @@ void TForm1::PlotFile(const std::string& path) {
   GetPosition(m.carriage, x, y);
   // The plan is this call's own: a plot started inside it leaves it as it is.
   const Plan plan = PlanDrawing(read.drawing->strokes, {x, y}, shorterItem->isChecked());
+  // The menu needs the name and the figures, not the strokes.
+  read.drawing->strokes = {};
   lastDrawing = LastDrawing{path, std::move(*read.drawing), plan.stats};
+  ShowSummary();
   PlotPlan(m, plan);
 }
 

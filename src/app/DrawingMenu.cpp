@@ -8,7 +8,8 @@
 #include "drawing/InfoText.h"
 
 void TForm1::CreateDrawingMenu() {
-  PopupMenu1 = new QMenu(this);
+  // The picture's own: a popup window, not one of the window's controls.
+  PopupMenu1 = new QMenu(PaintBox1);
   plotItem = PopupMenu1->addAction("Plot a drawing…");
   plotItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   shorterItem = PopupMenu1->addAction("Shorter pen-up travel");
@@ -32,8 +33,13 @@ void TForm1::CreateDrawingMenu() {
 
 // popup() returns at once: the menu is not modal, and a running movement goes on under it.
 void TForm1::PaintBox1ContextPopup(TControl*, int X, int Y) {
-  if (lastDrawing)
-    summaryItem->setText(QString::fromStdString(
-        DrawingSummary(lastDrawing->drawing, lastDrawing->stats, m.pacing.speedIndex)));
+  ShowSummary();
   PopupMenu1->popup(PaintBox1->mapToGlobal(QPoint(X, Y)));
+}
+
+// The time is the one at the speed chosen now.
+void TForm1::ShowSummary() {
+  if (!lastDrawing) return;
+  summaryItem->setText(QString::fromStdString(
+      DrawingSummary(lastDrawing->drawing, lastDrawing->stats, m.pacing.speedIndex)));
 }

@@ -1,6 +1,5 @@
 // Program entry: the command line is the program's own. The window's clock is calibrated before
 // any window exists, then the window runs; --info and --render run without a window or display.
-#include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
 #include <cstdio>
@@ -39,8 +38,7 @@ int RunWithoutWindow(const CommandLine& options, char* program) {
   return r.status;
 }
 
-// options.file, when given, is plotted from the origin once the window is shown; --sort checks
-// the menu's shorter pen-up travel for it and for the drawings after it.
+// options.file, when given, is plotted from the origin once the window is shown.
 int RunWindow(const CommandLine& options, char* program) {
   if (!HasDisplay()) {
     std::fprintf(stderr,
@@ -58,10 +56,7 @@ int RunWindow(const CommandLine& options, char* program) {
   QApplication app(qtArgc, qtArgv);
   TForm1 form(time);
   form.show();
-  if (!options.file.empty()) {
-    form.shorterItem->setChecked(options.sort);
-    form.QueuePlotFile(options.file);
-  }
+  if (!options.file.empty()) form.OpenWithFile(options.file, options.sort);
   return app.exec();
 }
 

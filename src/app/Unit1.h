@@ -96,6 +96,8 @@ public:
   void BitBtn2Click(TControl* Sender);
 
   void PaintBox1ContextPopup(TControl* Sender, int X, int Y);
+  // The menu's greyed line, for the last drawing.
+  void ShowSummary();
   void FormDropFiles(TControl* Sender, const std::vector<std::string>& files);
   void plotItemClick();
   void saveItemClick();
@@ -105,6 +107,9 @@ public:
   void PlotFile(const std::string& path);
   // PlotFile from the event queue, once the handler asking for it has returned.
   void QueuePlotFile(const std::string& path);
+  // The command line's FILE, once the window shows: shorter pen-up travel as --sort says, for
+  // it and for the drawings after it, then the plot queued.
+  void OpenWithFile(const std::string& path, bool shorterTravel);
   // Writes the sheet as PNG; a failure gets a message and leaves no file.
   void SaveSheet(const std::string& path);
   // One non-modal message; a new one replaces the text of one still shown.
