@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -136,7 +137,7 @@ protected:
   std::function<void(std::size_t)> atStep;  // after the n-th step
 };
 
-enum class Way { Drop, Menu, CommandLine };
+enum class Way { Drop, Menu, Keys, CommandLine };
 
 TEST_F(DrawingWindowTest, EachWayInPlotsTheDrawingAsRenderDrawsIt) {
   static const struct {
@@ -147,6 +148,7 @@ TEST_F(DrawingWindowTest, EachWayInPlotsTheDrawingAsRenderDrawsIt) {
       {"harbour.svg", Way::Drop, false},
       {"house.hpgl", Way::Menu, true},
       {"star.gcode", Way::CommandLine, false},
+      {"harbour.svg", Way::Keys, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
@@ -161,6 +163,12 @@ TEST_F(DrawingWindowTest, EachWayInPlotsTheDrawingAsRenderDrawsIt) {
         Choose(form->shorterItem);
         EXPECT_TRUE(form->shorterItem->isChecked());
         PlotFromMenu(path);
+        break;
+      case Way::Keys:
+        form->shorterItem->setChecked(c.sort);
+        QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+        Accept(form->openDialog, path);
+        Pump();
         break;
       case Way::CommandLine:
         form->OpenWithFile(path, c.sort);
@@ -261,16 +269,18 @@ TEST_F(DrawingWindowTest, RefusedFilesGetTheirMessageAndChangeNothing) {
   EXPECT_TRUE(Of(M()) == plotted);
 }
 
-// A demonstration goes on while the menu, its dialogs and a message are open.
+// A demonstration goes on while the menu, its dialogs and a message are open, whether the menu
+// or a key opens them.
 TEST_F(DrawingWindowTest, MenuDialogsAndMessagesLeaveARunningDemoGoing) {
   atStep = [&](std::size_t n) {
-    if (n == 100) Choose(form->plotItem);
-    if (n == 200) Choose(form->saveItem);
+    if (n == 100) QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+    if (n == 200) Choose(form->plotItem);
     if (n == 300) DropFiles(form->PaintBox1, {10, 10}, {(dir / "missing.plt").string()});
   };
   PostClick(form->demoBtn2);
   Pump();
   EXPECT_EQ(steps, 14802u) << "demo 2 in full";
+  ASSERT_TRUE(form->openDialog && form->saveDialog);
   EXPECT_TRUE(form->openDialog->isVisible());
   EXPECT_TRUE(form->saveDialog->isVisible());
   EXPECT_EQ(Message(), (dir / "missing.plt").string() + ": no such file");
