@@ -13,15 +13,6 @@
 
 namespace {
 
-Strokes Make(const StrokeList& list) {
-  Strokes s;
-  for (const auto& stroke : list) {
-    s.starts.push_back(std::uint32_t(s.points.size()));
-    s.points.insert(s.points.end(), stroke.begin(), stroke.end());
-  }
-  return s;
-}
-
 std::string Ops(const Plan& p) {
   std::string s;
   for (const PlanAction& a : p.actions) {
