@@ -2,9 +2,11 @@
 // full and checked before anything of the machine changes.
 #include <QAction>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
 
+#include "app/NonModal.h"
 #include "app/Unit1.h"
 #include "demos/PlotDrawing.h"
 #include "drawing/Drawing.h"
@@ -21,16 +23,18 @@ const char* const kDrawingFilter =
 
 void TForm1::plotItemClick() {
   if (!openDialog) {
-    openDialog = new QFileDialog(this, "Plot a drawing");
-    openDialog->setFileMode(QFileDialog::ExistingFile);
-    openDialog->setNameFilter(kDrawingFilter);
+    const QString folder =
+        lastDrawing ? QFileInfo(QString::fromStdString(lastDrawing->path)).absolutePath() : QString();
+    openDialog = new QFileDialog(this, "Plot a drawing", folder, kDrawingFilter);
+    // Any name is taken, and a wrong one gets this window's message: the dialog's own "file not
+    // found" box would be modal.
+    openDialog->setFileMode(QFileDialog::AnyFile);
+    openDialog->setAcceptMode(QFileDialog::AcceptOpen);
     connect(openDialog, &QFileDialog::fileSelected, this,
             [this](const QString& file) { QueuePlotFile(file.toStdString()); });
+    DeleteWhenClosed(openDialog);
   }
-  openDialog->setWindowModality(Qt::NonModal);
-  openDialog->show();
-  openDialog->raise();
-  openDialog->activateWindow();
+  ShowNonModal(openDialog);
 }
 
 void TForm1::FormDropFiles(TControl*, const std::vector<std::string>& files) {
@@ -66,11 +70,8 @@ void TForm1::PlotFile(const std::string& path) {
 }
 
 void TForm1::ShowMessage(const std::string& text) {
-  if (!messageBox) {
+  if (!messageBox)
     messageBox = new QMessageBox(QMessageBox::Warning, "Gryx simulator", "", QMessageBox::Ok, this);
-    messageBox->setWindowModality(Qt::NonModal);
-  }
   messageBox->setText(QString::fromStdString(text));
-  messageBox->show();
-  messageBox->raise();
+  ShowNonModal(messageBox);
 }

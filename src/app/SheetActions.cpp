@@ -1,11 +1,13 @@
 // Keeping the sheet: saved as the PNG that --render writes, or copied as that image.
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 
+#include "app/NonModal.h"
 #include "app/SheetRender.h"
 #include "app/Unit1.h"
 
@@ -22,34 +24,33 @@ QString SuggestedSheetName(const std::optional<LastDrawing>& last) {
 
 void TForm1::saveItemClick() {
   if (!saveDialog) {
-    saveDialog = new QFileDialog(this, "Save the sheet as PNG");
+    saveDialog = new QFileDialog(this, "Save the sheet as PNG", QString(), "PNG images (*.png)");
     saveDialog->setAcceptMode(QFileDialog::AcceptSave);
-    saveDialog->setNameFilter("PNG images (*.png)");
     saveDialog->setDefaultSuffix("png");
-    // The dialog's own question would wait in a nested loop; ours is not modal.
+    // The dialog's own question would be modal; ours is not.
     saveDialog->setOption(QFileDialog::DontConfirmOverwrite);
+    saveDialog->selectFile(SuggestedSheetName(lastDrawing));
     connect(saveDialog, &QFileDialog::fileSelected, this, [this](const QString& file) {
-      if (!QFileInfo::exists(file)) return SaveSheet(file.toStdString());
-      if (!overwriteBox) {
-        overwriteBox = new QMessageBox(QMessageBox::Question, "Gryx simulator", "",
-                                       QMessageBox::Yes | QMessageBox::No, this);
-        overwriteBox->setWindowModality(Qt::NonModal);
-        connect(overwriteBox, &QMessageBox::buttonClicked, this, [this](QAbstractButton* b) {
-          if (overwriteBox->standardButton(b) == QMessageBox::Yes)
-            SaveSheet(overwriteBox->property("path").toString().toStdString());
-        });
-      }
-      overwriteBox->setProperty("path", file);
-      overwriteBox->setText(file + " exists already. Replace it?");
-      overwriteBox->show();
-      overwriteBox->raise();
+      if (QFileInfo::exists(file)) return AskToReplace(file);
+      SaveSheet(file.toStdString());
+    });
+    DeleteWhenClosed(saveDialog);
+  }
+  ShowNonModal(saveDialog);
+}
+
+void TForm1::AskToReplace(const QString& file) {
+  if (!overwriteBox) {
+    overwriteBox = new QMessageBox(QMessageBox::Question, "Gryx simulator", "",
+                                   QMessageBox::Yes | QMessageBox::No, this);
+    connect(overwriteBox, &QMessageBox::buttonClicked, this, [this](QAbstractButton* b) {
+      if (overwriteBox->standardButton(b) == QMessageBox::Yes)
+        SaveSheet(overwriteBox->property("path").toString().toStdString());
     });
   }
-  saveDialog->selectFile(SuggestedSheetName(lastDrawing));
-  saveDialog->setWindowModality(Qt::NonModal);
-  saveDialog->show();
-  saveDialog->raise();
-  saveDialog->activateWindow();
+  overwriteBox->setProperty("path", file);
+  overwriteBox->setText(file + " exists already. Replace it?");
+  ShowNonModal(overwriteBox);
 }
 
 void TForm1::SaveSheet(const std::string& path) {

@@ -16,6 +16,7 @@
 class QAction;
 class QFileDialog;
 class QMenu;
+class QString;
 class QMessageBox;
 class Tvel7ELBox;
 
@@ -72,7 +73,8 @@ public:
   QAction* summaryItem = nullptr;  // greyed: the last drawing
   QAction* saveItem = nullptr;     // "Save the sheet as PNG…", Ctrl+S
   QAction* copyItem = nullptr;     // "Copy the sheet"
-  // Made when first needed; non-modal, so that a running movement goes on behind them.
+  // Made when first needed; non-modal, so that a running movement goes on behind them. The file
+  // dialogs are made afresh for each use.
   QFileDialog* openDialog = nullptr;
   QFileDialog* saveDialog = nullptr;
   QMessageBox* messageBox = nullptr;
@@ -110,6 +112,8 @@ public:
   // The command line's FILE, once the window shows: shorter pen-up travel as --sort says, for
   // it and for the drawings after it, then the plot queued.
   void OpenWithFile(const std::string& path, bool shorterTravel);
+  // Asks, non-modally, before SaveSheet replaces file.
+  void AskToReplace(const QString& file);
   // Writes the sheet as PNG; a failure gets a message and leaves no file.
   void SaveSheet(const std::string& path);
   // One non-modal message; a new one replaces the text of one still shown.

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -12,8 +13,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -102,8 +105,9 @@ protected:
     QPushButton* ok = box->button(dialog->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
                                                                                    : QDialogButtonBox::Open);
     ASSERT_TRUE(ok && ok->isEnabled());
+    const QPointer<QFileDialog> closing(dialog);  // deleted once closed
     ClickThroughWindow(ok, ok->rect().center());
-    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(!closing || !closing->isVisible());
   }
   void PlotFromMenu(const std::string& path) {
     Choose(form->plotItem);
@@ -270,20 +274,35 @@ TEST_F(DrawingWindowTest, RefusedFilesGetTheirMessageAndChangeNothing) {
 }
 
 // A demonstration goes on while the menu, its dialogs and a message are open, whether the menu
-// or a key opens them.
+// or a key opens them; a name of no file typed into the dialog gets the window's message, never a
+// modal box of the dialog's own.
 TEST_F(DrawingWindowTest, MenuDialogsAndMessagesLeaveARunningDemoGoing) {
+  const std::string missing = (dir / "missing.svg").string();
+  int modal = 0;
+  QTimer closeModal;
+  QObject::connect(&closeModal, &QTimer::timeout, [&] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      ++modal;
+      w->close();
+    }
+  });
+  closeModal.start(20);
   atStep = [&](std::size_t n) {
     if (n == 100) QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
-    if (n == 200) Choose(form->plotItem);
-    if (n == 300) DropFiles(form->PaintBox1, {10, 10}, {(dir / "missing.plt").string()});
+    if (n == 200) {
+      Choose(form->plotItem);
+      Accept(form->openDialog, missing);
+    }
+    if (n == 300) Choose(form->plotItem);
   };
   PostClick(form->demoBtn2);
   Pump();
   EXPECT_EQ(steps, 14802u) << "demo 2 in full";
+  EXPECT_EQ(modal, 0);
   ASSERT_TRUE(form->openDialog && form->saveDialog);
   EXPECT_TRUE(form->openDialog->isVisible());
   EXPECT_TRUE(form->saveDialog->isVisible());
-  EXPECT_EQ(Message(), (dir / "missing.plt").string() + ": no such file");
+  EXPECT_EQ(Message(), missing + ": no such file");
 }
 
 // The dialog suggests the last drawing's name; the file is --render's PNG byte for byte, and the
