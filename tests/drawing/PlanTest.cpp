@@ -5,10 +5,10 @@
 #include <random>
 #include <string>
 
+#include "demos/PlotDrawing.h"
 #include "drawing/DrawingTestSupport.h"
 #include "mechanics/Carriage.h"
 #include "mechanics/Pacing.h"
-#include "mechanics/PlotTo.h"
 #include "support/StepCodesFixture.h"
 
 namespace {
@@ -47,7 +47,7 @@ TEST(Plan, StrokesBecomeMovesAndJoinedOnesKeepThePenDown) {
   }
 }
 
-// The plan's step counts and times are those of the real PlotTo driving the window's machine.
+// The plan's step counts and times are those of the window's machine plotting it.
 using PlanOnTheMachine = StepCodesFixture;
 
 TEST_F(PlanOnTheMachine, StepsAndTimesAreWhatPlotToTakes) {
@@ -70,14 +70,7 @@ TEST_F(PlanOnTheMachine, StepsAndTimesAreWhatPlotToTakes) {
         micros[speed] += StepPeriod(M().pacing, d);
       }
     };
-    for (const PlanAction& a : plan.actions) {
-      switch (a.op) {
-        case PlanOp::PenUp: SetPen(M().scene, C(), false); break;
-        case PlanOp::PenDown: SetPen(M().scene, C(), true); break;
-        case PlanOp::Travel:
-        case PlanOp::Draw: PlotTo(M(), a.x, a.y); break;
-      }
-    }
+    PlotPlan(M(), plan);
     EXPECT_EQ(plan.stats.penDownSteps, down);
     EXPECT_EQ(plan.stats.penUpSteps, up);
     for (int speed = 1; speed <= 3; ++speed) EXPECT_EQ(plan.stats.TimeMicros(speed), micros[speed]) << speed;

@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <memory>
 
 namespace {
@@ -32,3 +34,10 @@ void PostClick(QWidget* w, QPoint at) {
 }
 
 void PostClick(QWidget* w) { PostClick(w, QPoint(w->width() / 2, w->height() / 2)); }
+
+void ClickThroughWindow(QWidget* w, QPoint at, Qt::MouseButton button) {
+  QWindow* window = w->window()->windowHandle();
+  const QPoint p = window->mapFromGlobal(w->mapToGlobal(at));
+  QTest::mousePress(window, button, Qt::NoModifier, p);
+  QTest::mouseRelease(window, button, Qt::NoModifier, p);
+}
