@@ -8,12 +8,15 @@
 // wall time over the sum of the nominal periods; the X server's share of a core, read from
 // /proc/PID/stat of the process named by XVFB_PID. Also the time from a step's start to its first
 // pump, which holds what a presentation costs before it reaches Qt (finding the changed parts).
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -23,6 +26,7 @@
 #include "mechanics/Pacing.h"
 #include "mechanics/timer_unit.h"
 #include "platform/qt/Pump.h"
+#include "WindowBenchMain.h"
 
 namespace {
 
@@ -92,27 +96,25 @@ double Percentile(std::vector<double> v, double p) {
   return v[std::min(v.size() - 1, std::size_t(p * double(v.size() - 1) + 0.5))];
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (!std::getenv("DISPLAY")) {
-    std::fprintf(stderr, "WindowBench needs an X display: run it under scripts/xvfb.sh\n");
-    return 1;
-  }
-  // As the program starts: the clock first, then the window.
-  TimeBase time;
-  CalibrateClock(time);
-  PrepareEventLoop();
-  QApplication app(argc, argv);
-  TForm1 form(time);
-  form.show();
-  // Let the window map and take its first paint.
-  for (const auto until = Clock::now() + std::chrono::milliseconds(700); Clock::now() < until;) ProcessMessages();
-
+struct Rig {
+  TimeBase calibrated;
+  std::unique_ptr<TForm1> form;
   StepTimer timer;
+  double wallSeconds = 0;
+  double xCpuSeconds = -1;  // the X server's, during the run; negative when not read
+  bool ran = false;
+};
+Rig* gRig = nullptr;
+
+// The whole of demo 1, started as a click on its button starts it: the handler runs it all.
+void BM_Demo1FastInXWindow(benchmark::State& state) {
+  Rig& rig = *gRig;
+  StepTimer& timer = rig.timer;
+  timer.steps.clear();
+  timer.idlePumps.clear();
   timer.steps.reserve(40000);
   timer.idlePumps.reserve(200000);
-  Machine& m = form.m;
+  Machine& m = rig.form->m;
   m.pacing.speedIndex = 3;
   m.pacing.onStep = [&](std::uint8_t d) {
     if (timer.steps.size() == timer.steps.capacity()) return;
@@ -120,16 +122,28 @@ int main(int argc, char** argv) {
     s.start = Clock::now();
     s.periodUs = double(StepPeriod(m.pacing, d));
   };
-  SetPumpObserver(&timer);
   const char* xvfb = std::getenv("XVFB_PID");
-  const double xBefore = CpuSeconds(xvfb);
-  const auto start = Clock::now();
-  form.demoBtn1->click();  // the handler runs the whole demonstration
-  const auto end = Clock::now();
-  const double xAfter = CpuSeconds(xvfb);
-  SetPumpObserver(nullptr);
+  for (auto _ : state) {
+    SetPumpObserver(&timer);
+    const double xBefore = CpuSeconds(xvfb);
+    const auto start = Clock::now();
+    rig.form->demoBtn1->click();
+    const auto end = Clock::now();
+    const double xAfter = CpuSeconds(xvfb);
+    SetPumpObserver(nullptr);
+    rig.wallSeconds = std::chrono::duration<double>(end - start).count();
+    rig.xCpuSeconds = xBefore >= 0 && xAfter >= 0 ? xAfter - xBefore : -1;
+  }
   m.pacing.onStep = nullptr;
+  rig.ran = true;
+  state.counters["steps"] = double(timer.steps.size());
+}
+BENCHMARK(BM_Demo1FastInXWindow)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+void PrintSummary() {
+  const Rig& rig = *gRig;
+  if (!rig.ran) return;
+  const StepTimer& timer = rig.timer;
   std::vector<double> pump, beforePump;
   double nominalUs = 0;
   std::size_t late = 0;
@@ -143,7 +157,7 @@ int main(int argc, char** argv) {
     const Clock::time_point next = i + 1 < n ? timer.steps[i + 1].start : s.lastPumpEnd;
     late += Us(next - s.start) > s.periodUs + kLateUs;
   }
-  const double wall = std::chrono::duration<double>(end - start).count();
+  const double wall = rig.wallSeconds;
   std::printf("demo 1, fast speed, in the window on the X11 platform: %zu steps\n", n);
   std::printf("pump time per step: median %.0f us, 90th percentile %.0f us (goal: median <= 150 us);"
               " idle pumps left out, median %.1f us\n",
@@ -155,9 +169,30 @@ int main(int argc, char** argv) {
               kLateUs, late, n);
   std::printf("wall time over nominal: %.3f s / %.3f s = %.4f (goal <= 1.003)\n", wall, nominalUs * 1e-6,
               wall / (nominalUs * 1e-6));
-  if (xBefore >= 0 && xAfter >= 0)
-    std::printf("X server: %.1f %% of a core\n", 100 * (xAfter - xBefore) / wall);
+  if (rig.xCpuSeconds >= 0)
+    std::printf("X server: %.1f %% of a core\n", 100 * rig.xCpuSeconds / wall);
   else
     std::printf("X server: CPU time not read (XVFB_PID not set)\n");
-  return 0;
+}
+
+// The window as the program shows it, given time to map and take its first paint.
+void OpenWindow() {
+  gRig->form = std::make_unique<TForm1>(gRig->calibrated);
+  gRig->form->show();
+  for (const auto until = Clock::now() + std::chrono::milliseconds(700); Clock::now() < until;) ProcessMessages();
+}
+
+void CloseWindow() { gRig->form.reset(); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("DISPLAY")) {
+    std::fprintf(stderr, "WindowBench needs an X display: run it under scripts/xvfb.sh\n");
+    return 1;
+  }
+  setenv("QT_QPA_PLATFORM", "xcb", 0);  // the point is the X server in the loop
+  Rig rig;
+  gRig = &rig;
+  return RunWindowBench(argc, argv, rig.calibrated, {OpenWindow, PrintSummary, CloseWindow});
 }

@@ -22,12 +22,13 @@ Presenter gPresenter;
 
 void PrepareEventLoop() {
   qputenv("QT_NO_GLIB", "1");
-  // On X11 the pictures go to the server through its socket, not through shared memory. With
-  // shared memory Qt waits for the server's answer before it paints again where the server may
-  // still be reading: a round trip in every presentation, which a busy server stretches past a
-  // step's period. Written into the socket, the changed parts of a presentation (a few hundred
+  // On X11, Qt's shared-memory path makes a round trip to the server before it paints again
+  // where the server may still be reading the last picture, that is at nearly every
+  // presentation, since a step repaints the same band; a busy server stretches that wait past a
+  // step's period. Through the socket, the changed parts of a presentation (a few hundred
   // kilobytes at most) are not waited for unless the server falls a whole socket buffer behind.
-  qputenv("QT_XCB_NO_MITSHM", "1");
+  // A value the user set stays as it is.
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
 void SetPumpObserver(TPumpObserver* observer) { gObserver = observer; }
