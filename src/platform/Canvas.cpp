@@ -22,37 +22,26 @@ int FontHeightOf(const TFont& font) {
 
 int SaturateInt(i64 v) { return int(std::clamp<i64>(v, INT_MIN, INT_MAX)); }
 
-// Rows up to this many pixels are copied by an inline loop: the belt rectangles of a step are
-// some 3000 rows of 43 pixels, where a call of memcpy costs as much as the copy.
-constexpr int kNarrowRow = 64;
-
-// In blocks of eight pixels, the last block overlapping the one before it; a fixed-size memcpy
-// compiles to plain vector moves.
-void CopyNarrow(TColor* __restrict d, const TColor* __restrict s, int n) {
-  if (n < 8) {
-    std::memcpy(d, s, std::size_t(n) * sizeof(TColor));
-    return;
-  }
-  for (int i = 0; i + 8 < n; i += 8) std::memcpy(d + i, s + i, 8 * sizeof(TColor));
-  std::memcpy(d + n - 8, s + n - 8, 8 * sizeof(TColor));
-}
-
 // Rows of src (columns sx.., rows sy..) onto dst's rectangle r; callers clip. A copy within one
-// bitmap runs the rows in the order that reads each before it is overwritten.
+// bitmap runs the rows in the order that reads each before it is overwritten. The rows are found
+// by offsets that step by the pitch: read from the bitmaps again after every row, as each call of
+// memcpy forces, they cost a fifth of a step's narrow belt copies. (Offsets, not pointers, so that
+// the step after the last row never forms a pointer outside the pixels.)
 void CopyRows(TBitmap& dst, const TRect& r, const TBitmap& src, int sx, int sy) {
   const std::size_t bytes = std::size_t(r.Width()) * sizeof(TColor);
+  const int rows = r.Height();
+  TColor* const d = dst.data();
+  const TColor* const s = src.data();
+  const std::ptrdiff_t dPitch = dst.pitch(), sPitch = src.pitch();
+  std::ptrdiff_t dOff = std::ptrdiff_t(r.Top) * dPitch + r.Left, sOff = std::ptrdiff_t(sy) * sPitch + sx;
   if (&dst == &src && sy < r.Top) {
-    for (int y = r.Bottom - 1; y >= r.Top; --y)
-      std::memmove(dst.scanline(y) + r.Left, src.scanline(sy + y - r.Top) + sx, bytes);
+    dOff += (rows - 1) * dPitch;
+    sOff += (rows - 1) * sPitch;
+    for (int i = 0; i < rows; ++i, dOff -= dPitch, sOff -= sPitch) std::memmove(d + dOff, s + sOff, bytes);
   } else if (&dst == &src) {
-    for (int y = r.Top; y < r.Bottom; ++y)
-      std::memmove(dst.scanline(y) + r.Left, src.scanline(sy + y - r.Top) + sx, bytes);
-  } else if (r.Width() <= kNarrowRow) {
-    for (int y = r.Top; y < r.Bottom; ++y)
-      CopyNarrow(dst.scanline(y) + r.Left, src.scanline(sy + y - r.Top) + sx, r.Width());
+    for (int i = 0; i < rows; ++i, dOff += dPitch, sOff += sPitch) std::memmove(d + dOff, s + sOff, bytes);
   } else {
-    for (int y = r.Top; y < r.Bottom; ++y)
-      std::memcpy(dst.scanline(y) + r.Left, src.scanline(sy + y - r.Top) + sx, bytes);
+    for (int i = 0; i < rows; ++i, dOff += dPitch, sOff += sPitch) std::memcpy(d + dOff, s + sOff, bytes);
   }
 }
 

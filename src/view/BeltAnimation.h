@@ -8,6 +8,7 @@
 
 class TBitmap;
 struct Carriage;
+struct PulleySprites;
 struct Scene;
 
 struct PulleyCentre {
@@ -38,6 +39,8 @@ TPoint BeltMarkPoint(std::int16_t posX, std::int16_t posY, std::uint16_t n);
 struct BeltParts {
   SpokeOffset corner[2];  // the left pulleys' (turning with posX + posY), the right ones'
   SpokeOffset gantry;
+  int cornerStep[2];  // the m of each corner offset, and of the gantry one (SpokeOffset above)
+  int gantryStep;
   int gantryTop;  // row of gantryMap's top in the picture, posY + 400
   TPoint marks[std::size(beltMarks)];
 };
@@ -48,7 +51,11 @@ BeltParts BeltPartsAt(const Carriage& c);
 void DrawCornerSpokes(TCanvas& cv, const BeltParts& b);
 void DrawGantrySpokes(TCanvas& cv, const BeltParts& b);
 void DrawBeltMarks(TCanvas& cv, const TBitmap& markMap, const BeltParts& b);
+// The same pixels and the same pen, brush and pen position afterwards, from the sprites.
+void DrawCornerSpokes(TCanvas& cv, const BeltParts& b, const PulleySprites& sprites);
+void DrawGantrySpokes(TCanvas& cv, const BeltParts& b, const PulleySprites& sprites);
 
+// As a step draws them: from the scene's sprites when it has them.
 void DrawCornerSpokes(Scene& s, const Carriage& c);
 void DrawGantrySpokes(Scene& s, const Carriage& c);
 void DrawBeltMarks(Scene& s, const Carriage& c);

@@ -7,6 +7,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Rect.h"
+#include "view/PulleySprites.h"
 
 struct BeltParts;
 struct Carriage;
@@ -26,6 +27,8 @@ struct Scene {
   // The drawn pixels of gantryMap, found once when it is built: two thirds of it are see-through,
   // and the gantry is drawn on every step.
   std::vector<OpaqueRun> gantryRuns;
+  // The pulleys' spokes and hubs at every angle; without them the canvas draws them.
+  PulleySprites pulleySprites;
 };
 
 // The runs of a transparent bitmap's pixels that differ from its transparent colour, row by row.
