@@ -15,16 +15,15 @@ std::uint32_t* ScreenRow(QImage& screen, int y) {
   return reinterpret_cast<std::uint32_t*>(screen.scanLine(y));
 }
 
-// Converts n pixels; true when any differed. Every pixel is written, so that the loop has no
-// branch and the compiler vectorises it.
+// Converts n pixels where any of them differs, and tells whether one did. The comparison only
+// reads: most of a redrawn rectangle is what the screen already holds, and its lines stay clean.
+// Both loops are branch-free, so that the compiler vectorises them.
 bool ConvertSpan(const TColor* __restrict src, std::uint32_t* __restrict dst, int n) {
   std::uint32_t diff = 0;
-  for (int x = 0; x < n; ++x) {
-    const std::uint32_t c = ToScreen(src[x]);
-    diff |= c ^ dst[x];
-    dst[x] = c;
-  }
-  return diff != 0;
+  for (int x = 0; x < n; ++x) diff |= ToScreen(src[x]) ^ dst[x];
+  if (diff == 0) return false;
+  for (int x = 0; x < n; ++x) dst[x] = ToScreen(src[x]);
+  return true;
 }
 
 // Tiles in one row of tiles: a surface is at most 32767 pixels wide.
@@ -42,6 +41,7 @@ void ToScreenFormat(const TBitmap& surface, const QRect& r, QImage& screen) {
   }
 }
 
+__attribute__((target_clones("avx2", "default")))
 void ChangedParts(const TBitmap& surface, const TRect& r, QImage& screen, QRegion& changed) {
   const TRect c = Intersect(r, TRect{0, 0, surface.Width(), surface.Height()});
   if (c.IsEmpty()) return;

@@ -59,13 +59,13 @@ void TSurfaceWidget::CanvasChanged(const TRect& r) {
 // Qt is handed only the parts whose pixels differ from what the screen was last given: most of a
 // step's redraw puts back what was there, and every pixel handed on costs a copy into Qt's
 // backing store and another into the X server.
+// A hidden surface keeps its rectangles: its screen copy stays as it was, and showing it
+// repaints it whole.
 bool TSurfaceWidget::Flush() {
-  if (dirtyCount_ == 0) return false;
-  if (isVisible() && !screenImage_.isNull()) {
-    QRegion changed;
-    for (int i = 0; i < dirtyCount_; ++i) ChangedParts(surface_, dirty_[i], screenImage_, changed);
-    if (!changed.isEmpty()) update(changed);
-  }
+  if (dirtyCount_ == 0 || !isVisible() || screenImage_.isNull()) return false;
+  QRegion changed;
+  for (int i = 0; i < dirtyCount_; ++i) ChangedParts(surface_, dirty_[i], screenImage_, changed);
+  if (!changed.isEmpty()) update(changed);
   dirtyCount_ = 0;
   return true;
 }
@@ -89,6 +89,7 @@ void TSurfaceWidget::SyncSurfaceSize() {
   surface_.SetSize(width(), height());
   screenImage_ = QImage(surface_.Width(), surface_.Height(), QImage::Format_RGB32);
   screenImage_.fill(0u);  // no screen pixel has this value, so every part counts as changed
+  CanvasChanged(Whole());
 }
 
 void TSurfaceWidget::showEvent(QShowEvent*) { Invalidate(); }
@@ -102,6 +103,7 @@ void TSurfaceWidget::paintEvent(QPaintEvent* e) {
       DoPaint();
     }
     inPaint_ = false;
+    CanvasChanged(Whole());  // DoPaint's drawing, which CanvasChanged did not take
   }
   // The region's own rectangles: its bounding box would take in everything between the belt
   // runs and the gantry band that a step repaints.
@@ -110,7 +112,12 @@ void TSurfaceWidget::paintEvent(QPaintEvent* e) {
   for (const QRect& part : e->region()) {
     const QRect r = part.intersected(all);
     if (r.isEmpty()) continue;
-    ToScreenFormat(surface_, r, screenImage_);
+    // Outside the rectangles drawn since the last flush the screen copy already holds the
+    // surface: a presentation's flush has just brought the parts it hands on up to date.
+    for (int i = 0; i < dirtyCount_; ++i) {
+      const QRect stale = r.intersected(QRect(dirty_[i].Left, dirty_[i].Top, dirty_[i].Width(), dirty_[i].Height()));
+      if (!stale.isEmpty()) ToScreenFormat(surface_, stale, screenImage_);
+    }
     // In bands of a few rows: Qt hands larger images to worker threads, which costs more here
     // than it saves.
     for (int top = r.top(); top <= r.bottom(); top += kPaintBand) {

@@ -19,8 +19,9 @@ public:
   TCanvas& Canvas() { return surface_.Canvas; }
   // Asks for a system repaint: OnPaint runs before the next paint reaches the screen.
   void Invalidate();
-  // Sends the rectangles drawn since the last flush to Qt as update requests; true when there
-  // were any. Called when the pump presents (Pump.h).
+  // Sends the changed parts of the rectangles drawn since the last flush to Qt as update
+  // requests; true when a shown surface had any such rectangles. Called when the pump presents
+  // (Pump.h).
   static bool FlushAll();
   void CanvasChanged(const TRect& r) override;
   // Gives the surface the widget's size (new pixels white); nothing when the size holds.
@@ -34,8 +35,11 @@ protected:
 
 private:
   bool Flush();
+  TRect Whole() const { return {0, 0, surface_.Width(), surface_.Height()}; }
   TBitmap surface_;
-  QImage screenImage_;  // the surface in the screen's pixel format, as last handed to Qt
+  // The surface in the screen's pixel format, as last handed to Qt; outside the rectangles drawn
+  // since the last flush it holds the surface as it is.
+  QImage screenImage_;
   static constexpr int kDirtySlots = 6;
   TRect dirty_[kDirtySlots];  // drawn since the last flush
   int dirtyCount_ = 0;
