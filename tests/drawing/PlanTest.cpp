@@ -13,14 +13,23 @@
 
 namespace {
 
+// Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "t" + std::string.
+void AppendMove(std::string& s, char kind, const PlanAction& a) {
+  s += kind;
+  s += std::to_string(a.x);
+  s += ',';
+  s += std::to_string(a.y);
+  s += ' ';
+}
+
 std::string Ops(const Plan& p) {
   std::string s;
   for (const PlanAction& a : p.actions) {
     switch (a.op) {
       case PlanOp::PenUp: s += "U "; break;
       case PlanOp::PenDown: s += "D "; break;
-      case PlanOp::Travel: s += "t" + std::to_string(a.x) + "," + std::to_string(a.y) + " "; break;
-      case PlanOp::Draw: s += "d" + std::to_string(a.x) + "," + std::to_string(a.y) + " "; break;
+      case PlanOp::Travel: AppendMove(s, 't', a); break;
+      case PlanOp::Draw: AppendMove(s, 'd', a); break;
     }
   }
   return s;
