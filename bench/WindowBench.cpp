@@ -44,6 +44,7 @@ struct StepRecord {
   int pumps = 0;
   Clock::time_point firstPump;  // when the first pump started
   Clock::time_point lastPumpEnd;
+  Clock::time_point lastPumpStart;
 };
 
 // Times every outermost pump and charges it to the step in progress. The records are reserved
@@ -64,6 +65,7 @@ public:
     const double us = Us(now - started_);
     StepRecord& s = steps.back();
     s.lastPumpEnd = now;
+    s.lastPumpStart = started_;
     if (s.pumps++ == 0 || us > kBusyPumpUs) s.pumpUs += us;
     else if (idlePumps.size() < idlePumps.capacity()) idlePumps.push_back(us);
   }
@@ -146,7 +148,7 @@ void PrintSummary() {
   const StepTimer& timer = rig.timer;
   std::vector<double> pump, beforePump;
   double nominalUs = 0;
-  std::size_t late = 0;
+  std::size_t late = 0, lateInLastPump = 0;
   const std::size_t n = timer.steps.size();
   for (std::size_t i = 0; i < n; ++i) {
     const StepRecord& s = timer.steps[i];
@@ -155,7 +157,10 @@ void PrintSummary() {
     nominalUs += s.periodUs;
     // The last step ends with its wait's last pump: after it the handler's own end follows.
     const Clock::time_point next = i + 1 < n ? timer.steps[i + 1].start : s.lastPumpEnd;
-    late += Us(next - s.start) > s.periodUs + kLateUs;
+    if (Us(next - s.start) <= s.periodUs + kLateUs) continue;
+    ++late;
+    // The wait's last pump began in time: the period was overrun inside that one pump.
+    lateInLastPump += s.pumps > 1 && Us(s.lastPumpStart - s.start) <= s.periodUs;
   }
   const double wall = rig.wallSeconds;
   std::printf("demo 1, fast speed, in the window on the X11 platform: %zu steps\n", n);
@@ -165,8 +170,9 @@ void PrintSummary() {
   std::printf("before the first pump (the step's drawing and readouts; every 8 ms the changed parts"
               " found): median %.0f us, 90th percentile %.0f us\n",
               Percentile(beforePump, 0.5), Percentile(beforePump, 0.9));
-  std::printf("late steps (over %.0f us past the period): %zu of %zu (goal: at most 1 in 10,000)\n",
-              kLateUs, late, n);
+  std::printf("late steps (over %.0f us past the period): %zu of %zu (goal: at most 1 in 10,000);"
+              " %zu of them ran over inside the last pump of their wait\n",
+              kLateUs, late, n, lateInLastPump);
   std::printf("wall time over nominal: %.3f s / %.3f s = %.4f (goal <= 1.003)\n", wall, nominalUs * 1e-6,
               wall / (nominalUs * 1e-6));
   if (rig.xCpuSeconds >= 0)
