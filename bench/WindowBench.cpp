@@ -44,7 +44,7 @@ struct StepRecord {
   int pumps = 0;
   Clock::time_point firstPump;  // when the first pump started
   Clock::time_point lastPumpEnd;
-  Clock::time_point lastPumpStart;
+  Clock::time_point firstPumpEnd;
 };
 
 // Times every outermost pump and charges it to the step in progress. The records are reserved
@@ -65,7 +65,7 @@ public:
     const double us = Us(now - started_);
     StepRecord& s = steps.back();
     s.lastPumpEnd = now;
-    s.lastPumpStart = started_;
+    if (s.pumps == 0) s.firstPumpEnd = now;
     if (s.pumps++ == 0 || us > kBusyPumpUs) s.pumpUs += us;
     else if (idlePumps.size() < idlePumps.capacity()) idlePumps.push_back(us);
   }
@@ -148,7 +148,7 @@ void PrintSummary() {
   const StepTimer& timer = rig.timer;
   std::vector<double> pump, beforePump;
   double nominalUs = 0;
-  std::size_t late = 0, lateInLastPump = 0;
+  std::size_t late = 0, lateInWait = 0;
   const std::size_t n = timer.steps.size();
   for (std::size_t i = 0; i < n; ++i) {
     const StepRecord& s = timer.steps[i];
@@ -159,8 +159,8 @@ void PrintSummary() {
     const Clock::time_point next = i + 1 < n ? timer.steps[i + 1].start : s.lastPumpEnd;
     if (Us(next - s.start) <= s.periodUs + kLateUs) continue;
     ++late;
-    // The wait's last pump began in time: the period was overrun inside that one pump.
-    lateInLastPump += s.pumps > 1 && Us(s.lastPumpStart - s.start) <= s.periodUs;
+    // The drawing and the first pump ended in time: the period was overrun in the busy wait.
+    lateInWait += Us(s.firstPumpEnd - s.start) <= s.periodUs;
   }
   const double wall = rig.wallSeconds;
   std::printf("demo 1, fast speed, in the window on the X11 platform: %zu steps\n", n);
@@ -171,8 +171,8 @@ void PrintSummary() {
               " found): median %.0f us, 90th percentile %.0f us\n",
               Percentile(beforePump, 0.5), Percentile(beforePump, 0.9));
   std::printf("late steps (over %.0f us past the period): %zu of %zu (goal: at most 1 in 10,000);"
-              " %zu of them ran over inside the last pump of their wait\n",
-              kLateUs, late, n, lateInLastPump);
+              " %zu of them had drawn and presented within the period and ran over in the wait\n",
+              kLateUs, late, n, lateInWait);
   std::printf("wall time over nominal: %.3f s / %.3f s = %.4f (goal <= 1.003)\n", wall, nominalUs * 1e-6,
               wall / (nominalUs * 1e-6));
   if (rig.xCpuSeconds >= 0)

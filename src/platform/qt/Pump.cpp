@@ -20,7 +20,16 @@ Presenter gPresenter;
 
 }  // namespace
 
-void PrepareEventLoop() { qputenv("QT_NO_GLIB", "1"); }
+void PrepareEventLoop() {
+  qputenv("QT_NO_GLIB", "1");
+  // On X11, Qt's shared-memory path makes a round trip to the server before it paints again
+  // where the server may still be reading the last picture, that is at nearly every
+  // presentation, since a step repaints the same band; a busy server stretches that wait past a
+  // step's period. Through the socket, the changed parts of a presentation (a few hundred
+  // kilobytes at most) are not waited for unless the server falls a whole socket buffer behind.
+  // A value the user set stays as it is.
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+}
 
 void SetPumpObserver(TPumpObserver* observer) { gObserver = observer; }
 

@@ -5,10 +5,11 @@
 
 #include "platform/Clock.h"
 
-// Chooses the event dispatcher; call before the application object is made. Movements pump from
-// inside handlers, so a pump nested in a handler must deliver the events that were already queued
-// when that handler started (the release that ends a hold). Qt's GLib-based dispatcher leaves
-// those queued until the outer handler returns; its plain Unix dispatcher delivers them.
+// Chooses the event dispatcher and how pictures reach an X server (Pump.cpp); call before the
+// application object is made. Movements pump from inside handlers, so a pump nested in a handler
+// must deliver the events that were already queued when that handler started (the release that
+// ends a hold). Qt's GLib-based dispatcher leaves those queued until the outer handler returns;
+// its plain Unix dispatcher delivers them.
 void PrepareEventLoop();
 
 // Runs the handler of every pending window event to its end (handlers may pump again, as deep
