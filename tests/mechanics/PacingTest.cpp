@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWindow>
 #include <vector>
 
 #include "mechanics/Pacing.h"
 #include "mechanics/timer_unit.h"
+#include "panel/Unit2.h"
 #include "support/WindowFixture.h"
 
 namespace {
@@ -21,6 +24,30 @@ void PostClick(QWidget* w, QPoint at) {
                                                  Qt::LeftButton, Qt::NoModifier));
   QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, p, g, Qt::LeftButton,
                                                   Qt::NoButton, Qt::NoModifier));
+}
+
+void PostMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+  const QPointF p(at);
+  QCoreApplication::postEvent(w, new QMouseEvent(type, p, QPointF(w->mapToGlobal(at)),
+                                                 Qt::LeftButton, held, Qt::NoModifier));
+}
+
+// A click as the window system delivers it, to the window at the control's place: the control
+// takes the focus as it does under the pointer.
+void PostWindowClick(QWidget* form, QWidget* w) {
+  const QPointF p(w->mapTo(form, QPoint(w->width() / 2, w->height() / 2)));
+  QWindow* win = form->windowHandle();
+  for (auto [type, held] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+                            {QEvent::MouseButtonRelease, Qt::MouseButtons()}})
+    QCoreApplication::postEvent(
+        win, new QMouseEvent(type, p, win->mapToGlobal(p), Qt::LeftButton, held, Qt::NoModifier));
+}
+
+// A key pressed and released on the window: it reaches the control that has the focus.
+void PostKey(QWidget* form, Qt::Key key, const QString& text = {}) {
+  QWindow* win = form->windowHandle();
+  QCoreApplication::postEvent(win, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+  QCoreApplication::postEvent(win, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
 }
 
 class PacingTest : public WindowFixture {
@@ -157,6 +184,76 @@ TEST_F(PacingTest, HoldMoveCountsItselfAndStartsNoLoopAtTheBound) {
   EXPECT_TRUE(steps.empty());
   EXPECT_FALSE(C().moving);
   EXPECT_EQ(M().pacing.holdDepth, kMaxHoldDepth);
+}
+
+// A movement nested in a hold by the roads a user takes: "demo 2" clicked with Space (the focus
+// moved there from "stop" with Tab) or "reset" clicked within the wait of the hold's third step. A
+// release during the nested movement, or just before "reset", ends the hold: when the movement
+// ends, the hold returns without a step. A hold whose button is still held goes on from where the
+// movement left the carriage, to the travel limit.
+TEST_F(PacingTest, AReleaseEndsItsHoldWhateverANestedMovementDoesAfterIt) {
+  enum Hold { kRightOnTheLRBox, kJoystickUp };
+  enum Nested { kDemo2BySpace, kReset };
+  static const struct {
+    const char* what;
+    Hold hold;
+    Nested nested;
+    bool released;  // during the nested movement; else only after the hold has ended
+    std::int16_t endX, endY;
+  } cases[] = {
+      {"L-R box released during demo 2", kRightOnTheLRBox, kDemo2BySpace, true, 5, -31},
+      {"joystick released during demo 2", kJoystickUp, kDemo2BySpace, true, 5, -31},
+      {"L-R box released, then reset", kRightOnTheLRBox, kReset, true, 0, 0},
+      {"L-R box still held through reset", kRightOnTheLRBox, kReset, false, 320, 0},
+      {"joystick still held through reset", kJoystickUp, kReset, false, 0, -320},
+  };
+  const QPoint lowerHalf(5, 40);
+  clock.advancePerRead = 2400 * 100'000;  // one pump a wait: demo 2 takes no longer than needed
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    C().posX = C().posY = 0;
+    C().moving = false;  // as the release of the row before left it
+    M().pacing.speedIndex = 3;
+    PostWindowClick(form.get(), form->BitBtn2);
+    PostKey(form.get(), Qt::Key_Tab);
+    Pump();
+    ASSERT_EQ(form->focusWidget(), form->demoBtn2);
+    steps.clear();
+
+    auto postRelease = [&] {
+      if (c.hold == kRightOnTheLRBox)
+        PostMouse(M().boxes.MLbox4, QEvent::MouseButtonRelease, lowerHalf, Qt::NoButton);
+      else
+        PostMouse(form->penmoveBox, QEvent::MouseButtonRelease, {60, 20}, Qt::NoButton);
+    };
+    onStep = [&](int n) {
+      if (n == 3 && c.nested == kDemo2BySpace) PostKey(form.get(), Qt::Key_Space, " ");
+      if (n == 3 && c.nested == kReset) {
+        if (c.released) postRelease();
+        PostClick(form->resetBtn, {10, 10});
+      }
+      if (n == 100 && c.nested == kDemo2BySpace && c.released) postRelease();
+    };
+    if (c.hold == kRightOnTheLRBox) {
+      QMouseEvent press(QEvent::MouseButtonPress, QPointF(lowerHalf),
+                        QPointF(M().boxes.MLbox4->mapToGlobal(lowerHalf)), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(M().boxes.MLbox4, &press);
+    } else {
+      PostMouse(form->penmoveBox, QEvent::MouseButtonPress, {60, 60}, Qt::LeftButton);
+      PostMouse(form->penmoveBox, QEvent::MouseMove, {60, 20}, Qt::LeftButton);
+      Pump();
+    }
+    onStep = nullptr;
+    if (!c.released) {
+      postRelease();
+      Pump();
+    }
+
+    EXPECT_EQ(C().posX, c.endX);
+    EXPECT_EQ(C().posY, c.endY);
+    EXPECT_EQ(M().pacing.holdDepth, 0);
+  }
 }
 
 }  // namespace
