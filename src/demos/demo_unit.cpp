@@ -4,6 +4,7 @@
 
 #include "app/Machine.h"
 #include "demos/GlyphTrace.h"
+#include "mechanics/Pacing.h"
 #include "mechanics/PlotTo.h"
 
 namespace {
@@ -33,6 +34,8 @@ CurveTarget CurvePoint(std::uint8_t demo, std::uint16_t i) {
 }
 
 void RunDemo(Machine& m, std::uint8_t n) {
+  const MovementScope movement(m.pacing);
+  if (!movement.Entered()) return;
   SetPen(m, false);
   m.demo.demoRunning = true;
   if (n == 1 || n == 2) {

@@ -12,6 +12,11 @@ class TCheckBox;
 inline constexpr std::uint16_t stepPeriods[4] = {0, 30000, 10000, 2000};
 // Hold loops running at once, at most; a move beyond it only records the direction.
 inline constexpr int kMaxHoldDepth = 8;
+// Long movements (demonstrations, homing) running at once, nested in each other's waits, at most;
+// a click that would begin one more is ignored. A level takes about 3 KiB of stack (3.7 KiB in the
+// sanitizer build), so the bound uses under half of the 8 MiB main stack; a person would have to
+// click ten times a second for over a minute and a half, without "stop", to meet it.
+inline constexpr int kMaxMovementDepth = 1000;
 
 struct Pacing {
   std::uint8_t speedIndex = 2;
@@ -21,6 +26,7 @@ struct Pacing {
   // holdsEndedThrough, whatever a nested movement does to moving afterwards.
   std::uint64_t holdsBegun = 0;
   std::uint64_t holdsEndedThrough = 0;
+  int movementDepth = 0;  // long movements running, nested
   TCheckBox* stepBtn = nullptr;    // step mode, read after every step
   // Told of the direction of every paced step before it is made; tests and the stress driver
   // watch the machine through it. Empty in the program.
@@ -40,6 +46,25 @@ public:
 private:
   Pacing& p_;
   std::uint64_t serial_;
+};
+
+// Counts one long movement in movementDepth for as long as it lives, unless kMaxMovementDepth of
+// them already run: then Entered() is false and the caller returns at once, changing nothing.
+class MovementScope {
+public:
+  explicit MovementScope(Pacing& p) : p_(p), entered_(p.movementDepth < kMaxMovementDepth) {
+    if (entered_) ++p_.movementDepth;
+  }
+  ~MovementScope() {
+    if (entered_) --p_.movementDepth;
+  }
+  MovementScope(const MovementScope&) = delete;
+  MovementScope& operator=(const MovementScope&) = delete;
+  bool Entered() const { return entered_; }
+
+private:
+  Pacing& p_;
+  bool entered_;
 };
 
 // What a release does (a motor box's, the joystick's, or the knob back in the centre or out of

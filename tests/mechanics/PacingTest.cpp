@@ -8,6 +8,7 @@
 
 #include "mechanics/Pacing.h"
 #include "mechanics/timer_unit.h"
+#include "panel/Readouts.h"
 #include "panel/Unit2.h"
 #include "support/WindowFixture.h"
 
@@ -253,6 +254,35 @@ TEST_F(PacingTest, AReleaseEndsItsHoldWhateverANestedMovementDoesAfterIt) {
     EXPECT_EQ(C().posX, c.endX);
     EXPECT_EQ(C().posY, c.endY);
     EXPECT_EQ(M().pacing.holdDepth, 0);
+  }
+}
+
+// At the bound of nested movements a click on a demo button or "reset" is ignored: no step, the
+// pen, the flag and the readouts as they were.
+TEST_F(PacingTest, AClickAtTheMovementBoundChangesNothing) {
+  const struct {
+    const char* what;
+    QWidget* button;
+  } cases[] = {{"demo 1", form->demoBtn1},
+               {"demo 2", form->demoBtn2},
+               {"demo 3", form->demoBtn3},
+               {"reset", form->resetBtn}};
+  M().pacing.movementDepth = kMaxMovementDepth;
+  C().posX = 7;
+  SetPen(M(), true);
+  form->posXlabel->SetCaption("x?");
+  ShowUsage(M(), 0.5f);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PostClick(c.button, {10, 10});
+    Pump();
+    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(C().posX, 7);
+    EXPECT_TRUE(C().penDown);
+    EXPECT_FALSE(M().demo.demoRunning);
+    EXPECT_EQ(form->posXlabel->Caption(), "x?");
+    EXPECT_EQ(M().readouts.lastUsage, 50);
+    EXPECT_EQ(M().pacing.movementDepth, kMaxMovementDepth);
   }
 }
 

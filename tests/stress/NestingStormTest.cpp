@@ -1,0 +1,89 @@
+// A storm of clicks on the demo buttons and "reset", each arriving in the wait of the movement that
+// runs innermost, as a person clicking fast makes them: the movements nest up to
+// kMaxMovementDepth and no deeper, the stack holds, and "stop" unwinds them all.
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+
+#include "support/WindowFixture.h"
+
+namespace {
+
+constexpr std::uintptr_t kMainStack = 8u << 20;  // the main thread's stack (ulimit -s 8192)
+constexpr int kClicks = 3000;
+
+class NestingStormTest : public WindowFixture {
+protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    ShowAndPump();  // the window gets its window-system window, which routes the clicks
+    form->hide();   // and no step waits for the screen
+    M().pacing.speedIndex = 3;
+  }
+
+  // A left click as the window system delivers it: to the window, at the control's centre. Made
+  // one at a time: mouse events made ahead of their delivery would all arrive at the last point.
+  void PostClick(QWidget* w) {
+    const QPointF p(w->mapTo(form.get(), QPoint(w->width() / 2, w->height() / 2)));
+    QWindow* win = form->windowHandle();
+    for (auto [type, held] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+                              {QEvent::MouseButtonRelease, Qt::MouseButtons()}})
+      QCoreApplication::postEvent(win, new QMouseEvent(type, p, win->mapToGlobal(p),
+                                                       Qt::LeftButton, held, Qt::NoModifier));
+  }
+};
+
+// One click in the wait of every step until the storm is spent, then "stop". The stack is
+// measured at every step, from the first movement's frame down.
+TEST_F(NestingStormTest, ClicksDuringRunningDemosNestNoDeeperThanTheBound) {
+  QWidget* const targets[] = {form->demoBtn1, form->demoBtn2, form->demoBtn3, form->resetBtn};
+  std::mt19937 rng(11);
+  int left = kClicks;
+  bool stopped = false;
+  int deepest = 0;
+  long steps = 0;
+  std::uintptr_t top = 0, lowest = ~std::uintptr_t(0);
+  M().pacing.onStep = [&](std::uint8_t) {
+    ++steps;
+    const int depth = M().pacing.movementDepth;
+    const auto frame = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+    if (depth == 1 && !top) top = frame;
+    lowest = std::min(lowest, frame);
+    deepest = std::max(deepest, depth);
+    ASSERT_LE(depth, kMaxMovementDepth);
+    if (left > 0) {
+      --left;
+      PostClick(targets[std::uniform_int_distribution<int>(0, 3)(rng)]);
+    } else if (!stopped) {
+      stopped = true;
+      PostClick(form->BitBtn2);
+    }
+  };
+  PostClick(form->demoBtn3);
+  Pump();
+  M().pacing.onStep = nullptr;
+
+  const std::size_t used = top - lowest;
+  std::printf("%d clicks, %ld steps, %d movements deep: %zu bytes of stack, %zu a level\n",
+              kClicks, steps, deepest, used, used / std::size_t(std::max(deepest - 1, 1)));
+  EXPECT_TRUE(stopped);
+  EXPECT_EQ(deepest, kMaxMovementDepth);
+  EXPECT_LT(used, kMainStack * 3 / 4);
+  EXPECT_EQ(M().pacing.movementDepth, 0);
+  EXPECT_FALSE(M().demo.demoRunning);
+  EXPECT_FALSE(C().penDown);
+
+  // The buttons answer as before: "reset" brings the carriage home.
+  PostClick(form->resetBtn);
+  Pump();
+  EXPECT_EQ(C().posX, 0);
+  EXPECT_EQ(C().posY, 0);
+}
+
+}  // namespace
