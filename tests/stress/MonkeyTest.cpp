@@ -1,10 +1,13 @@
 // A seeded random driver of the real window: presses, moves and releases of every mouse button on
-// every control and far outside, clicks on every button, step mode toggled, paint requests, close
-// requests. Between any two steps it checks the machine against a fresh composition. A failing
-// seed is printed; GRYX_MONKEY_SEED and GRYX_MONKEY_EVENTS replay or lengthen a run.
+// every control and far outside, clicks on every button, the keyboard focus moved with Tab and
+// Backtab and the focused button pressed with Space or Enter, step mode toggled, paint requests,
+// close requests. Between any two steps it checks the machine against a fresh composition, and
+// that a step begins only while a mouse button is held or a demonstration or homing runs. A
+// failing seed is printed; GRYX_MONKEY_SEED and GRYX_MONKEY_EVENTS replay or lengthen a run.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -113,6 +116,8 @@ public:
   void Post(QEvent::Type t, QPoint windowPos, Qt::MouseButton b, Qt::MouseButtons held) {
     QCoreApplication::postEvent(this, new Request(t, windowPos, b, held));
   }
+  // The buttons held as of the last event the window has been given.
+  Qt::MouseButtons Held() const { return held_; }
 
 protected:
   bool event(QEvent* e) override {
@@ -120,6 +125,7 @@ protected:
     const auto* r = static_cast<Request*>(e);
     QWindow* win = form_->windowHandle();
     if (!win) return true;
+    held_ = r->buttons;
     const QPointF local(r->pos);
     QMouseEvent mouse(r->type, local, win->mapToGlobal(local), r->button, r->buttons,
                       Qt::NoModifier);
@@ -129,6 +135,7 @@ protected:
 
 private:
   QWidget* form_;
+  Qt::MouseButtons held_;
 };
 
 struct Target {
@@ -192,6 +199,11 @@ private:
   void OnStep() {
     ++steps_;
     readsInStep_ = 0;
+    // A hold ends at its release, so with every button up only a demonstration or homing steps.
+    ASSERT_TRUE(mouse_.Held() != Qt::NoButton || form_.m.pacing.movementDepth > 0)
+        << "a step with every mouse button released and no demonstration or homing running, at ("
+        << form_.m.carriage.posX << ", " << form_.m.carriage.posY << ") after " << steps_
+        << " steps";
     Check();
     if (budget_ > 0) {
       if (Chance(0.7)) PostRandomEvent();
@@ -220,6 +232,7 @@ private:
     ASSERT_GE(m.carriage.posY, -320);
     ASSERT_LE(m.carriage.posY, 320);
     ASSERT_LE(m.pacing.holdDepth, kMaxHoldDepth);
+    ASSERT_LE(m.pacing.movementDepth, kMaxMovementDepth);
     maxHoldDepth_ = std::max(maxHoldDepth_, m.pacing.holdDepth);
     maxHandlerDepth_ = std::max(maxHandlerDepth_, THandlerScope::Depth());
     const bool full = forceFull_ || steps_ % 64 == 0;
@@ -258,9 +271,27 @@ private:
     PostMouse(QEvent::MouseButtonRelease, p, Qt::LeftButton);
   }
 
+  // A key pressed and released on the window: it goes to the control that has the focus.
+  void PostKey() {
+    static const struct {
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
+      const char* text;
+    } keys[] = {{Qt::Key_Tab, Qt::NoModifier, "\t"},
+                {Qt::Key_Backtab, Qt::ShiftModifier, ""},
+                {Qt::Key_Space, Qt::NoModifier, " "},
+                {Qt::Key_Return, Qt::NoModifier, "\r"},
+                {Qt::Key_Enter, Qt::KeypadModifier, "\r"}};
+    QWindow* win = form_.windowHandle();
+    if (!win) return;
+    const auto& k = keys[std::size_t(Uniform(0, int(std::size(keys)) - 1))];
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+      QCoreApplication::postEvent(win, new QKeyEvent(type, k.key, k.modifiers, k.text));
+  }
+
   void PostRandomEvent() {
     --budget_;
-    const int kind = Uniform(0, 99);
+    const int kind = Uniform(0, 109);
     if (kind < 25) {
       const Target& t = targets_[std::size_t(Uniform(0, int(targets_.size()) - 1))];
       PostMouse(QEvent::MouseButtonPress, RandomPointOn(t.widget), RandomButton());
@@ -274,8 +305,11 @@ private:
       Click(buttons_[std::size_t(Uniform(0, int(buttons_.size()) - 1))]);
     } else if (kind < 98) {
       PaintRequest();
-    } else if (form_.windowHandle()) {
-      QCoreApplication::postEvent(form_.windowHandle(), new QEvent(QEvent::Close));
+    } else if (kind < 100) {
+      if (form_.windowHandle())
+        QCoreApplication::postEvent(form_.windowHandle(), new QEvent(QEvent::Close));
+    } else {
+      PostKey();
     }
   }
 
