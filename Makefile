@@ -1,10 +1,11 @@
-# Entry points: `make run`, `make test`, `make bench`.
+# Entry points: `make run`, `make test`, `make bench`, `make install`, `make deb`.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
+PREFIX     ?= /usr/local
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: run test bench setup build build-asan clean
+.PHONY: run test bench setup build build-asan install deb clean
 
 setup:
 	@bash scripts/setup.sh
@@ -41,6 +42,20 @@ test: build build-asan
 
 bench: build
 	bash scripts/bench.sh $(BUILD)
+
+# DESTDIR stages the files for a package; without it, refresh the desktop's MIME, menu and icon
+# caches under PREFIX, as a package's triggers would.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	@if [ -z "$(DESTDIR)" ]; then \
+	  ! command -v update-mime-database >/dev/null || update-mime-database "$(PREFIX)/share/mime"; \
+	  ! command -v update-desktop-database >/dev/null || update-desktop-database -q "$(PREFIX)/share/applications"; \
+	  ! command -v gtk-update-icon-cache >/dev/null || gtk-update-icon-cache -q -t -f "$(PREFIX)/share/icons/hicolor"; \
+	fi
+
+# The Debian package, written into $(BUILD).
+deb: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -45,7 +45,7 @@ void RunWhole(benchmark::State& state, TForm1& form, std::uint8_t n, Result& out
   double steps = 0, nominalUs = 0;
   m.pacing.onStep = [&](std::uint8_t d) {
     ++steps;
-    nominalUs += StepPeriod(m, d);
+    nominalUs += StepPeriod(m.pacing, d);
   };
   double seconds = 0;
   for (auto _ : state) {

@@ -56,7 +56,7 @@ void RunPaced(benchmark::State& state, std::uint8_t forth, std::uint8_t back, Re
   Machine& m = gRig->form->m;
   m.pacing.speedIndex = 3;
   m.pacing.onStep = [](std::uint8_t) { gRig->recorder->StartStep(); };
-  const double period = StepPeriod(m, forth);
+  const double period = StepPeriod(m.pacing, forth);
   double totalUs = 0, procUs = 0;
   std::int64_t steps = 0;
   for (auto _ : state) {

@@ -12,7 +12,8 @@
 #include <set>
 #include <string>
 
-#include "app/Machine.h"
+#include "machine/Machine.h"
+#include "mechanics/Carriage.h"
 #include "view/Artwork.h"
 #include "view/BeltAnimation.h"
 #include "view/Scene.h"
@@ -33,7 +34,7 @@ void BM_Step(benchmark::State& state) {
   b.m->carriage.penDown = state.range(0) != 0;
   std::size_t i = 0;
   for (auto _ : state) {
-    MoveStep(*b.m, WalkCode(i++));
+    MoveStep(b.m->scene, b.m->carriage, WalkCode(i++));
     benchmark::DoNotOptimize(b.screen.data());
     benchmark::ClobberMemory();
   }
@@ -98,7 +99,7 @@ void BM_StepOverFloor(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
     const auto t0 = Clock::now();
-    MoveStep(*b.m, WalkCode(i));
+    MoveStep(b.m->scene, b.m->carriage, WalkCode(i));
     benchmark::DoNotOptimize(b.screen.data());
     benchmark::ClobberMemory();
     const auto t1 = Clock::now();

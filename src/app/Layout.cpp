@@ -1,14 +1,16 @@
 // The window's fixed layout: every control in creation order with its place, caption and font.
 #include "app/Unit1.h"
 
+#include "platform/qt/FontAndColor.h"
+
 namespace {
 
-const TFontStyle kWindowFont{"Arial", 13, false, clWindowText};
-const TFontStyle kBigRed{"Arial", 16, true, clRed};
-const TFontStyle kBigBlue{"Arial", 16, true, clBlue};
+const TFont kWindowFont{.Name = "Arial", .Height = 13, .Color = clWindowText};
+const TFont kBigRed{.Name = "Arial", .Height = 16, .Color = clRed, .Bold = true};
+const TFont kBigBlue{.Name = "Arial", .Height = 16, .Color = clBlue, .Bold = true};
 
 TLabel* MakeLabel(QWidget* parent, int left, int top, int width, int height, const char* caption,
-                  const TFontStyle& font = kWindowFont, bool autoSize = true) {
+                  const TFont& font = kWindowFont, bool autoSize = true) {
   auto* l = new TLabel(parent);
   ApplyFont(l, font);
   l->AutoSize = autoSize;
@@ -18,7 +20,7 @@ TLabel* MakeLabel(QWidget* parent, int left, int top, int width, int height, con
 }
 
 TSpeedButton* MakeSpeedButton(QWidget* parent, int left, int top, int width, int height,
-                              const char* caption, const TFontStyle& font, int tag) {
+                              const char* caption, const TFont& font, int tag) {
   auto* b = new TSpeedButton(parent);
   ApplyFont(b, font);
   b->SetBounds(left, top, width, height);
@@ -28,7 +30,7 @@ TSpeedButton* MakeSpeedButton(QWidget* parent, int left, int top, int width, int
 }
 
 TButton* MakeButton(QWidget* parent, int left, int top, int width, int height, const char* caption,
-                    const TFontStyle& font, int tag) {
+                    const TFont& font, int tag) {
   auto* b = new TButton(parent);
   ApplyFont(b, font);
   b->SetBounds(left, top, width, height);
@@ -39,7 +41,7 @@ TButton* MakeButton(QWidget* parent, int left, int top, int width, int height, c
 
 TStaticText* MakeStaticText(QWidget* parent, int left, int top) {
   auto* t = new TStaticText(parent);
-  ApplyFont(t, {"Courier New", 13, true, clWindowText});
+  ApplyFont(t, {.Name = "Courier New", .Height = 13, .Color = clWindowText, .Bold = true});
   t->SetBounds(left, top, 65, 20);
   t->SetBackground(clCream);
   return t;
@@ -54,7 +56,9 @@ void TForm1::CreateControls() {
   PaintBox1->SetBounds(8, 8, 900, 940);
   PaintBox1->OnPaint = [this](TControl* s) { PaintBox1Paint(s); };
 
-  timelabel = MakeLabel(this, 920, 864, 129, 21, "", {"Arial", 13, true, clWindowText}, false);
+  timelabel = MakeLabel(this, 920, 864, 129, 21, "",
+                        {.Name = "Arial", .Height = 13, .Color = clWindowText, .Bold = true},
+                        false);
   Label1 = MakeLabel(this, 920, 840, 101, 16, "proc.time (usecs)");
 
   resetBtn = MakeSpeedButton(this, 920, 8, 73, 33, "reset", kBigRed, 0);
@@ -100,7 +104,8 @@ void TForm1::CreateControls() {
   };
   penmoveBox->OnPaint = [this](TControl* s) { penmoveBoxPaint(s); };
 
-  Label12 = MakeLabel(this, 920, 912, 137, 19, "Velnora Software", {"Arial", 16, true, clNavy});
+  Label12 = MakeLabel(this, 920, 912, 137, 19, "Velnora Software",
+                      {.Name = "Arial", .Height = 16, .Color = clNavy, .Bold = true});
 
   posXlabel = MakeStaticText(this, 920, 677);
   posYlabel = MakeStaticText(this, 1000, 677);
@@ -110,7 +115,8 @@ void TForm1::CreateControls() {
   stepBtn->setText("step mode");
 
   demoBtn1 = MakeButton(this, 920, 72, 75, 33, "demo 1", kBigBlue, 1);
-  BitBtn2 = MakeButton(this, 1000, 112, 73, 33, "stop", {"Arial", 16, true, clFuchsia}, 0);
+  BitBtn2 = MakeButton(this, 1000, 112, 73, 33, "stop",
+                       {.Name = "Arial", .Height = 16, .Color = clFuchsia, .Bold = true}, 0);
   demoBtn2 = MakeButton(this, 1000, 72, 75, 33, "demo 2", kBigBlue, 2);
   demoBtn3 = MakeButton(this, 920, 112, 73, 33, "demo 3", kBigBlue, 3);
   for (TButton* b : {demoBtn1, demoBtn2, demoBtn3})

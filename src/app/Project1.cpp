@@ -1,8 +1,14 @@
-// Program entry: the clock is calibrated before any window exists, then the window runs.
+// Program entry: the command line is the program's own. The window's clock is calibrated before
+// any window exists, then the window runs; --info and --render run without a window or display.
 #include <QApplication>
+#include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "app/CommandLine.h"
+#include "app/DrawingCommands.h"
 #include "app/Unit1.h"
 #include "mechanics/timer_unit.h"
 #include "platform/qt/Pump.h"
@@ -17,22 +23,53 @@ bool HasDisplay() {
   return false;
 }
 
-}  // namespace
+// Qt's own notes (platform set-up, SVG parsing) are not this program's output.
+void DropQtMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
 
-int main(int argc, char** argv) {
+int RunWithoutWindow(const CommandLine& options, char* program) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(DropQtMessage);
+  int qtArgc = 1;
+  char* qtArgv[] = {program, nullptr};
+  QGuiApplication app(qtArgc, qtArgv);
+  const CommandOutput r = options.mode == CommandLine::Mode::Info ? RunInfo(options) : RunRender(options);
+  std::fputs(r.out.c_str(), stdout);
+  std::fputs(r.err.c_str(), stderr);
+  return r.status;
+}
+
+// options.file and options.sort name the drawing that the window is to plot once it is shown.
+int RunWindow([[maybe_unused]] const CommandLine& options, char* program) {
   if (!HasDisplay()) {
     std::fprintf(stderr,
                  "gryx opens a window and needs a display, but none is set (DISPLAY is empty).\n"
                  "Without a desktop, run it under a virtual X server:\n"
                  "    xvfb-run -s '-screen 0 1920x1080x24' %s\n",
-                 argv[0]);
+                 program);
     return 1;
   }
   TimeBase time;
   CalibrateClock(time);
   PrepareEventLoop();
-  QApplication app(argc, argv);
+  int qtArgc = 1;
+  char* qtArgv[] = {program, nullptr};
+  QApplication app(qtArgc, qtArgv);
   TForm1 form(time);
   form.show();
   return app.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const CommandLine options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  switch (options.mode) {
+    case CommandLine::Mode::Usage: std::fprintf(stderr, "%s\n", UsageLine().c_str()); return 2;
+    case CommandLine::Mode::Help: std::fputs(HelpText().c_str(), stdout); return 0;
+    case CommandLine::Mode::Version: std::printf("%s\n", VersionText().c_str()); return 0;
+    case CommandLine::Mode::Info:
+    case CommandLine::Mode::Render: return RunWithoutWindow(options, argv[0]);
+    case CommandLine::Mode::Window: break;
+  }
+  return RunWindow(options, argv[0]);
 }

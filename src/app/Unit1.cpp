@@ -9,19 +9,12 @@
 #include "panel/MotorBoxes.h"
 #include "panel/Readouts.h"
 #include "panel/Unit2.h"
-#include "view/Artwork.h"
 #include "view/Scene.h"
+#include "view/SceneSetup.h"
 
 TForm1* Form1 = nullptr;
 
 namespace {
-
-void MakeBitmap(std::unique_ptr<TBitmap>& bitmap, std::uint16_t width, std::uint16_t height) {
-  bitmap = std::make_unique<TBitmap>();
-  bitmap->SetWidth(width);
-  bitmap->SetHeight(height);
-  bitmap->SetPixelFormat32();
-}
 
 Tvel7ELBox* AsBox(TControl* sender) { return static_cast<Tvel7ELBox*>(sender); }
 
@@ -44,31 +37,28 @@ TForm1::~TForm1() {
 }
 
 void TForm1::FormCreate() {
-  // 1. Number formatting writes '.' whatever the locale: FormatFloat never consults it.
+  // The modules reach the window's controls through the machine only. Numbers need no locale
+  // set up: FormatFloat writes '.' whatever the locale says.
   m.scene.screen = &PaintBox1->Canvas();
-  m.readouts = {0, posXlabel, posYlabel, timelabel, procbox};
+  m.readouts = {.lastUsage = 0,
+                .posXlabel = posXlabel,
+                .posYlabel = posYlabel,
+                .timelabel = timelabel,
+                .procbox = procbox};
   m.joy.penmoveBox = penmoveBox;
   m.joy.faceColor = Color;
   m.pacing.stepBtn = stepBtn;
 
-  // 2. Bitmaps, in this order.
-  MakeBitmap(m.scene.baseMap, 900, 940);
-  MakeBitmap(m.scene.gantryMap, 900, 140);
-  MakeBitmap(m.scene.carriageMap, 80, 80);
-  MakeBitmap(m.scene.frameMap, 900, 940);
+  BuildScene(m.scene);
   MakeBitmap(m.joy.joyFaceMap, 120, 120);
   MakeBitmap(m.joy.joyMap, 120, 120);
   MakeBitmap(m.joy.knobMap, 30, 30);
-
-  // 3.-4. Artwork, then the joystick face onto the composed joystick.
-  BuildBaseMap(m.scene);
-  BuildGantryMap(m.scene);
-  BuildCarriageMap(m.scene);
   BuildJoyFaceMap(m.joy);
   BuildKnobMap(m.joy);
+  // The face alone until ShowJoystick below puts the knob on it.
   m.joy.joyMap->Canvas.Draw(0, 0, *m.joy.joyFaceMap);
 
-  // 5. Motor boxes with their five handlers each.
+  // All four boxes share the five handlers and tell themselves apart by Tag.
   struct BoxRow {
     Tvel7ELBox** box;
     std::uint16_t left, top, width, height;
@@ -92,19 +82,13 @@ void TForm1::FormCreate() {
     };
   }
 
-  // 6. The belt mark.
-  m.scene.markMap = std::make_unique<TBitmap>();
-  m.scene.markMap->SetWidth(3);
-  m.scene.markMap->SetHeight(3);
-  m.scene.markMap->Canvas.Brush.Color = clFuchsia;
-  m.scene.markMap->Canvas.FillRect({0, 0, 3, 3});
-
-  // 7.-10.
+  // Before the first step the window shows the carriage at the origin, 0.0 in both position
+  // fields and the knob on its centre spot.
   ComposeFrame(m.scene, m.carriage);
   ShowFrame(m.scene);
-  ShowPosition(m);
+  ShowPosition(m.readouts, m.carriage);
   ShowJoystick(m.joy, 45, 45);
-  CreateGlyphMap(m);
+  CreateGlyphMap(m.demo);
 }
 
 void TForm1::FormDestroy() {
@@ -122,14 +106,14 @@ void TForm1::FormDestroy() {
   m.joy.joyMap.reset();
   m.joy.knobMap.reset();
   m.scene.markMap.reset();
-  FreeGlyphMap(m);
+  FreeGlyphMap(m.demo);
   m.scene.screen = nullptr;
 }
 
 void TForm1::FormPaint(TControl*) {
   DrawBevel(PaintBox1, 2, clGray, clGray);
   for (Tvel7ELBox* b : {m.boxes.MLbox1, m.boxes.MLbox2, m.boxes.MLbox3, m.boxes.MLbox4})
-    DrawBevel(b, 2, 0x707070, 0x707070);
+    DrawBevel(b, 2, kRestingColor, kRestingColor);
   DrawBevel(procbox, 2, clGray, clGray);
 }
 
@@ -140,7 +124,7 @@ void TForm1::eraseBtnClick(TControl*) { ::eraseBtnClick(m.scene, m.carriage); }
 void TForm1::slowBtnMouseDown(TControl* Sender, TMouseButton, int, int) {
   ::slowBtnMouseDown(m, Sender->Tag);
 }
-void TForm1::procboxPaint(TControl*) { ::procboxPaint(m); }
+void TForm1::procboxPaint(TControl*) { ::procboxPaint(m.readouts); }
 void TForm1::penmoveBoxPaint(TControl*) { ::penmoveBoxPaint(m.joy); }
 void TForm1::penmoveBoxMouseDown(TControl*, TMouseButton Button, int X, int Y) {
   ::penmoveBoxMouseDown(m, Button, X, Y);

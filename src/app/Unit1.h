@@ -2,8 +2,11 @@
 // The main window: the machine picture on the left, the operator panel on the right.
 #include <QButtonGroup>
 
-#include "app/Machine.h"
-#include "platform/qt/Controls.h"
+#include "machine/Machine.h"
+#include "platform/qt/Buttons.h"
+#include "platform/qt/CaptionText.h"
+#include "platform/qt/Form.h"
+#include "platform/qt/PaintBox.h"
 
 class Tvel7ELBox;
 

@@ -1,9 +1,10 @@
 #include "demos/GlyphTrace.h"
 
-#include "app/Machine.h"
+#include "machine/Machine.h"
 #include "mechanics/Carriage.h"
 #include "mechanics/Pacing.h"
 #include "mechanics/PlotTo.h"
+#include "platform/Bitmap.h"
 
 const Tdemotext demotexts[5] = {{-150, -300, 40, "Quarvilo simulator"},
                                 {-150, -240, 40, "Velnora Software"},
@@ -24,14 +25,14 @@ bool IsGround(TColor c) { return c == clBlack || c == kOutsideColor; }
 
 }  // namespace
 
-void CreateGlyphMap(Machine& m) {
-  m.demo.glyphMap = std::make_unique<TBitmap>(kGlyphMapSize, kGlyphMapSize);
-  m.demo.glyphMap->SetPixelFormat32();
+void CreateGlyphMap(DemoState& d) {
+  d.glyphMap = std::make_unique<TBitmap>(kGlyphMapSize, kGlyphMapSize);
+  d.glyphMap->SetPixelFormat32();
   // The glyph font from the start, so that the first character is measured in it too.
-  m.demo.glyphMap->Canvas.Font.Name = "roman";
+  d.glyphMap->Canvas.Font.Name = "roman";
 }
 
-void FreeGlyphMap(Machine& m) { m.demo.glyphMap.reset(); }
+void FreeGlyphMap(DemoState& d) { d.glyphMap.reset(); }
 
 void WriteLine(Machine& m, std::uint8_t k) {
   if (k < 1 || k > 5 || !m.demo.glyphMap) return;
@@ -43,7 +44,7 @@ void WriteLine(Machine& m, std::uint8_t k) {
   for (const char ch : line.text) {
     if (!m.demo.demoRunning) break;
     const auto w = std::uint8_t(glyphMap.Canvas.TextWidth(std::string_view(&ch, 1)));
-    SetPen(m, false);
+    SetPen(m.scene, m.carriage, false);
     PlotTo(m, x, y);
     RenderGlyph(glyphMap, ch);
     TraceGlyph(m, x, y);
@@ -102,10 +103,10 @@ void TraceGlyph(Machine& m, std::int16_t ox, std::int16_t oy) {
   GlyphPoint scan{0, 0};
   while (FindStart(glyphMap, scan)) {
     PlotTo(m, std::int16_t(ox + scan.col), std::int16_t(oy + scan.row));
-    SetPen(m, true);
+    SetPen(m.scene, m.carriage, true);
     GlyphPoint follow = scan;
     std::uint8_t direction = 0;
     while (FollowPixel(glyphMap, follow, direction)) StepMotors(m, direction);
-    SetPen(m, false);
+    SetPen(m.scene, m.carriage, false);
   }
 }

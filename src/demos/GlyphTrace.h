@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+struct DemoState;
 struct Machine;
 class TBitmap;
 
@@ -27,8 +28,8 @@ struct GlyphPoint {
   std::int8_t col, row;
 };
 
-void CreateGlyphMap(Machine& m);
-void FreeGlyphMap(Machine& m);
+void CreateGlyphMap(DemoState& d);
+void FreeGlyphMap(DemoState& d);
 void WriteLine(Machine& m, std::uint8_t k);
 void RenderGlyph(TBitmap& glyphMap, char ch);
 bool FindStart(TBitmap& glyphMap, GlyphPoint& scan);

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "app/Machine.h"
 #include "demos/GlyphTrace.h"
+#include "machine/Machine.h"
+#include "mechanics/Carriage.h"
 #include "mechanics/Pacing.h"
 #include "mechanics/PlotTo.h"
 
@@ -36,19 +37,19 @@ CurveTarget CurvePoint(std::uint8_t demo, std::uint16_t i) {
 void RunDemo(Machine& m, std::uint8_t n) {
   const MovementScope movement(m.pacing);
   if (!movement.Entered()) return;
-  SetPen(m, false);
+  SetPen(m.scene, m.carriage, false);
   m.demo.demoRunning = true;
   if (n == 1 || n == 2) {
     for (std::uint16_t i = 0; i < kCurvePoints && m.demo.demoRunning; ++i) {
       const CurveTarget t = CurvePoint(n, i);
       PlotTo(m, t.x, t.y);
       // Lowered only once the first point is reached: the move there leaves no trace.
-      if (i == 0) SetPen(m, true);
+      if (i == 0) SetPen(m.scene, m.carriage, true);
     }
   } else if (n == 3) {
     for (std::uint8_t k = 1; k <= 5 && m.demo.demoRunning; ++k) WriteLine(m, k);
   }
-  SetPen(m, false);
+  SetPen(m.scene, m.carriage, false);
 }
 
 void demoBtn1Click(Machine& m, int tag) { RunDemo(m, std::uint8_t(tag & 0xFF)); }

@@ -1,6 +1,6 @@
 #include "mechanics/Carriage.h"
 
-#include "app/Machine.h"
+#include "platform/Bitmap.h"
 #include "view/Scene.h"
 
 namespace {
@@ -14,28 +14,27 @@ bool StepAllowed(const Carriage& c, std::uint8_t direction) {
 
 }  // namespace
 
-void GetPosition(const Machine& m, std::int16_t& x, std::int16_t& y) {
-  x = m.carriage.posX;
-  y = m.carriage.posY;
+void GetPosition(const Carriage& c, std::int16_t& x, std::int16_t& y) {
+  x = c.posX;
+  y = c.posY;
 }
 
-void SetPen(Machine& m, bool down) {
-  m.carriage.penDown = down;
-  if (down) PenDot(m);
+void SetPen(Scene& s, Carriage& c, bool down) {
+  c.penDown = down;
+  if (down) PenDot(s, c);
 }
 
-void PenDot(Machine& m) {
-  TBitmap& base = *m.scene.baseMap;
-  const int px = m.carriage.posX + 450;
-  const int py = m.carriage.posY + 460;
+void PenDot(Scene& s, const Carriage& c) {
+  TBitmap& base = *s.baseMap;
+  const int px = c.posX + 450;
+  const int py = c.posY + 460;
   base.SetPixel(px, py, clBlue);
   base.SetPixel(px + 1, py, clBlue);
   base.SetPixel(px, py + 1, clBlue);
   base.SetPixel(px + 1, py + 1, clBlue);
 }
 
-void MoveStep(Machine& m, std::uint8_t direction) {
-  Carriage& c = m.carriage;
+void MoveStep(Scene& s, Carriage& c, std::uint8_t direction) {
   const TRect oldBand = GantryBandRect(c);
   if (direction > 7 || !StepAllowed(c, direction)) {
     c.moving = false;
@@ -43,6 +42,6 @@ void MoveStep(Machine& m, std::uint8_t direction) {
   }
   c.posX = std::int16_t(c.posX + directionSteps[direction].dx);
   c.posY = std::int16_t(c.posY + directionSteps[direction].dy);
-  if (c.penDown) PenDot(m);
-  RedrawAfterStep(m.scene, c, oldBand);
+  if (c.penDown) PenDot(s, c);
+  RedrawAfterStep(s, c, oldBand);
 }

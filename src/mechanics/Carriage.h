@@ -3,7 +3,7 @@
 // machine picture; x grows to the right, y downward, both within -320..320.
 #include <cstdint>
 
-struct Machine;
+struct Scene;
 
 struct Carriage {
   std::int16_t posX = 0;
@@ -23,12 +23,12 @@ struct DirectionStep {
 inline constexpr DirectionStep directionSteps[8] = {{1, 0},  {1, -1}, {0, -1}, {-1, -1},
                                                     {-1, 0}, {-1, 1}, {0, 1},  {1, 1}};
 
-void GetPosition(const Machine& m, std::int16_t& x, std::int16_t& y);
+void GetPosition(const Carriage& c, std::int16_t& x, std::int16_t& y);
 // Lowering the pen marks the dot at once; raising it draws nothing.
-void SetPen(Machine& m, bool down);
+void SetPen(Scene& s, Carriage& c, bool down);
 // The 2 x 2 blue dot at the pen point, drawn on baseMap only.
-void PenDot(Machine& m);
+void PenDot(Scene& s, const Carriage& c);
 // One unpaced step. A step that would leave -320..320 on either axis (a diagonal as a whole), or a
 // code above 7, is refused: it clears moving and changes and draws nothing. An accepted step marks
 // the dot when the pen is down and redraws the moving parts.
-void MoveStep(Machine& m, std::uint8_t direction);
+void MoveStep(Scene& s, Carriage& c, std::uint8_t direction);

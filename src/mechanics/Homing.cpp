@@ -1,7 +1,9 @@
 #include "mechanics/Homing.h"
 
-#include "app/Machine.h"
+#include "machine/Machine.h"
+#include "mechanics/Carriage.h"
 #include "mechanics/Pacing.h"
+#include "panel/Readouts.h"
 
 void resetBtnClick(Machine& m) {
   const MovementScope movement(m.pacing);
@@ -11,7 +13,7 @@ void resetBtnClick(Machine& m) {
   // homing from ending at the origin.
   for (;;) {
     std::int16_t x, y;
-    GetPosition(m, x, y);
+    GetPosition(m.carriage, x, y);
     std::uint8_t flags = 0;
     if (x > 0) flags |= 1;
     else if (x < 0) flags |= 2;
@@ -20,6 +22,6 @@ void resetBtnClick(Machine& m) {
     if (flags == 0) break;
     StepMotors(m, homeDirections[flags]);
   }
-  ShowPosition(m);
-  ShowUsage(m, 0.0f);
+  ShowPosition(m.readouts, m.carriage);
+  ShowUsage(m.readouts, 0.0f);
 }

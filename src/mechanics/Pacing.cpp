@@ -1,30 +1,33 @@
 #include "mechanics/Pacing.h"
 
-#include "app/Machine.h"
-#include "platform/qt/Controls.h"
+#include "machine/Machine.h"
+#include "mechanics/Carriage.h"
+#include "mechanics/timer_unit.h"
+#include "panel/Readouts.h"
+#include "platform/qt/Buttons.h"
 #include "platform/qt/Pump.h"
 
-std::uint16_t StepPeriod(const Machine& m, std::uint8_t direction) {
-  const std::uint8_t speed = m.pacing.speedIndex;
+std::uint16_t StepPeriod(const Pacing& p, std::uint8_t direction) {
+  const std::uint8_t speed = p.speedIndex;
   // The speed buttons carry tags 1..3; anything else paces at medium rather than read outside.
-  const std::uint16_t p = (speed >= 1 && speed <= 3) ? stepPeriods[speed] : stepPeriods[2];
-  return (direction & 1) ? std::uint16_t(p * 2) : p;
+  const std::uint16_t period = (speed >= 1 && speed <= 3) ? stepPeriods[speed] : stepPeriods[2];
+  return (direction & 1) ? std::uint16_t(period * 2) : period;
 }
 
 void StepMotors(Machine& m, std::uint8_t direction) {
   if (m.pacing.onStep) m.pacing.onStep(direction);
-  const std::uint16_t period = StepPeriod(m, direction);
+  const std::uint16_t period = StepPeriod(m.pacing, direction);
   m.carriage.moving = true;
 
   const std::uint64_t t0 = ReadTSC(m.time);
-  MoveStep(m, direction);
-  ShowPosition(m);
+  MoveStep(m.scene, m.carriage, direction);
+  ShowPosition(m.readouts, m.carriage);
   const std::uint64_t t1 = ReadTSC(m.time);
 
   const std::int64_t ticks = std::int64_t(t1 - t0);
-  ShowProcTime(m, ticks);
+  ShowProcTime(m.readouts, m.time, ticks);
   const std::uint32_t us = TicksToMicrosecs(m.time, ticks);
-  ShowUsage(m, float(double(us) / double(period)));
+  ShowUsage(m.readouts, float(double(us) / double(period)));
 
   if (m.pacing.stepBtn && m.pacing.stepBtn->Checked()) m.carriage.moving = false;
 

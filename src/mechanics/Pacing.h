@@ -73,7 +73,7 @@ private:
 void EndHolds(Pacing& p, Carriage& c);
 
 // The period of one step in direction at the current speed, in microseconds.
-std::uint16_t StepPeriod(const Machine& m, std::uint8_t direction);
+std::uint16_t StepPeriod(const Pacing& p, std::uint8_t direction);
 void StepMotors(Machine& m, std::uint8_t direction);
 // Steps in knobDirection while moving stays set and no release has ended it; returns at once,
 // stepping nothing, when kMaxHoldDepth hold loops already run.

@@ -2,8 +2,11 @@
 
 #include <cmath>
 
-#include "app/Machine.h"
+#include "machine/Machine.h"
+#include "mechanics/Carriage.h"
 #include "mechanics/Pacing.h"
+#include "platform/qt/PaintBox.h"
+#include "view/Drawing.h"
 
 std::uint8_t JoystickZone(int x, int y) {
   const int column = x < 45 ? 0 : x < 75 ? 1 : 2;
@@ -27,14 +30,10 @@ void BuildJoyFaceMap(Joystick& j) {
   c.Ellipse(5, 5, 116, 116);
   c.Pen.Width = 5;
   c.Pen.Color = clGray;
-  c.MoveTo(60, 20);
-  c.LineTo(60, 100);
-  c.MoveTo(20, 60);
-  c.LineTo(101, 60);
-  c.MoveTo(30, 30);
-  c.LineTo(91, 91);
-  c.MoveTo(90, 30);
-  c.LineTo(29, 91);
+  Line(c, 60, 20, 60, 100);
+  Line(c, 20, 60, 101, 60);
+  Line(c, 30, 30, 91, 91);
+  Line(c, 90, 30, 29, 91);
 }
 
 void BuildKnobMap(Joystick& j) {
@@ -73,7 +72,7 @@ void penmoveBoxMouseDown(Machine& m, TMouseButton button, int x, int y) {
   // Only a press in the grab square around the knob takes hold; it never moves the carriage.
   if (x / 40 != 1 || y / 40 != 1) return;
   m.joy.knobHeld = true;
-  if (button == TMouseButton::mbLeft) SetPen(m, true);
+  if (button == TMouseButton::mbLeft) SetPen(m.scene, m.carriage, true);
 }
 
 void penmoveBoxMouseMove(Machine& m, int x, int y) {
@@ -99,6 +98,6 @@ void penmoveBoxMouseMove(Machine& m, int x, int y) {
 void penmoveBoxMouseUp(Machine& m) {
   m.joy.knobHeld = false;
   EndHolds(m.pacing, m.carriage);
-  SetPen(m, false);
+  SetPen(m.scene, m.carriage, false);
   ShowKnob(m.joy, 4);
 }

@@ -5,9 +5,10 @@
 #include <memory>
 
 #include "platform/Bitmap.h"
-#include "platform/qt/Controls.h"
+#include "platform/MouseButton.h"
 
 struct Machine;
+class TPaintBox;
 
 struct Joystick {
   std::unique_ptr<TBitmap> joyFaceMap;  // 120 x 120, the face without the knob

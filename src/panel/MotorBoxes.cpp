@@ -1,14 +1,9 @@
 #include "panel/MotorBoxes.h"
 
-#include "app/Machine.h"
+#include "machine/Machine.h"
 #include "mechanics/Pacing.h"
 #include "panel/Unit2.h"
-
-namespace {
-
-constexpr TColor kRestingColor = 0x00707070;
-
-}  // namespace
+#include "platform/qt/Form.h"
 
 void MakeBox(Tvel7ELBox*& box, TForm* owner, std::uint16_t left, std::uint16_t top,
              std::uint16_t width, std::uint16_t height, std::uint8_t tag) {
@@ -20,11 +15,16 @@ void MakeBox(Tvel7ELBox*& box, TForm* owner, std::uint16_t left, std::uint16_t t
 void DrawBevel(TControl* control, std::uint8_t n, TColor c1, TColor c2) {
   TForm* form = control->ParentForm();
   if (!form) return;
-  const int x1 = control->Left() - n;
-  const int y1 = control->Top() - n;
-  const int x2 = control->Left() + control->Width() + n - 1;
-  const int y2 = control->Top() + control->Height() + n - 1;
-  TCanvas& c = form->Canvas();
+  const TRect bounds{control->Left(), control->Top(), control->Left() + control->Width(),
+                     control->Top() + control->Height()};
+  DrawBevel(form->Canvas(), bounds, n, c1, c2);
+}
+
+void DrawBevel(TCanvas& c, const TRect& bounds, std::uint8_t n, TColor c1, TColor c2) {
+  const int x1 = bounds.Left - n;
+  const int y1 = bounds.Top - n;
+  const int x2 = bounds.Right + n - 1;
+  const int y2 = bounds.Bottom + n - 1;
   c.Pen.Width = 1;
   // LineTo leaves out its end point, so each ring closes on the pixel it started from.
   for (int i = 0; i < n; ++i) {

@@ -2,9 +2,12 @@
 
 #include <cmath>
 
-#include "app/Machine.h"
+#include "machine/Machine.h"
+#include "mechanics/Carriage.h"
+#include "mechanics/timer_unit.h"
 #include "platform/FormatFloat.h"
-#include "platform/qt/Controls.h"
+#include "platform/qt/CaptionText.h"
+#include "platform/qt/PaintBox.h"
 
 namespace {
 
@@ -19,10 +22,10 @@ void ShowCoordinate(TStaticText* field, int steps) {
 
 }  // namespace
 
-void ShowPosition(Machine& m) {
-  ShowCoordinate(m.readouts.posXlabel, m.carriage.posX);
+void ShowPosition(Readouts& r, const Carriage& c) {
+  ShowCoordinate(r.posXlabel, c.posX);
   // Negated as an integer, so the origin shows 0.0 and not -0.0; the user's y grows upward.
-  ShowCoordinate(m.readouts.posYlabel, -int(m.carriage.posY));
+  ShowCoordinate(r.posYlabel, -int(c.posY));
 }
 
 void PadLeft(std::string& text) {
@@ -30,20 +33,20 @@ void PadLeft(std::string& text) {
   while (text.find('.') + 1 < 3) text.insert(text.begin(), ' ');
 }
 
-void ShowProcTime(Machine& m, std::int64_t ticks) {
-  const std::uint32_t us = TicksToMicrosecs(m.time, ticks);
-  if (m.readouts.timelabel) m.readouts.timelabel->SetCaption(FormatFloat("##0.###", us));
+void ShowProcTime(Readouts& r, const TimeBase& t, std::int64_t ticks) {
+  const std::uint32_t us = TicksToMicrosecs(t, ticks);
+  if (r.timelabel) r.timelabel->SetCaption(FormatFloat("##0.###", us));
 }
 
-void ShowUsage(Machine& m, float fraction) {
+void ShowUsage(Readouts& r, float fraction) {
   if (fraction > 1.0f) fraction = 1.0f;
   if (!(fraction >= 0.0f)) fraction = 0.0f;  // not negative, and not NaN
   // The product of the single-precision value and 100 is exact in double; ties go to even.
   const auto length = std::uint8_t(std::nearbyint(double(fraction) * 100.0));
-  std::uint8_t& last = m.readouts.lastUsage;
+  std::uint8_t& last = r.lastUsage;
   if (length == last) return;
-  if (m.readouts.procbox) {
-    TCanvas& c = m.readouts.procbox->Canvas();
+  if (r.procbox) {
+    TCanvas& c = r.procbox->Canvas();
     if (last < length) {
       c.Brush.Color = clBlue;
       c.FillRect({last, 0, length, kBarHeight});
@@ -55,8 +58,8 @@ void ShowUsage(Machine& m, float fraction) {
   last = length;
 }
 
-void procboxPaint(Machine& m) {
-  TPaintBox* box = m.readouts.procbox;
+void procboxPaint(Readouts& r) {
+  TPaintBox* box = r.procbox;
   if (!box) return;
   TCanvas& c = box->Canvas();
   c.Brush.Color = clWhite;

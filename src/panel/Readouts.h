@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string>
 
+struct Carriage;
 struct Machine;
+struct TimeBase;
 class TStaticText;
 class TLabel;
 class TPaintBox;
@@ -16,11 +18,11 @@ struct Readouts {
   TPaintBox* procbox = nullptr;
 };
 
-void ShowPosition(Machine& m);
+void ShowPosition(Readouts& r, const Carriage& c);
 // Spaces in front until the first '.' stands at position 3 or later.
 void PadLeft(std::string& text);
-void ShowProcTime(Machine& m, std::int64_t ticks);
+void ShowProcTime(Readouts& r, const TimeBase& t, std::int64_t ticks);
 // fraction of the step period, not negative; clamped at 1.
-void ShowUsage(Machine& m, float fraction);
-void procboxPaint(Machine& m);
+void ShowUsage(Readouts& r, float fraction);
+void procboxPaint(Readouts& r);
 void slowBtnMouseDown(Machine& m, int tag);

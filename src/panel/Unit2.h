@@ -1,6 +1,6 @@
 #pragma once
 // The motor box control: a paint box that also tells when the pointer enters and leaves it.
-#include "platform/qt/Controls.h"
+#include "platform/qt/PaintBox.h"
 
 class Tvel7ELBox : public TPaintBox {
 public:

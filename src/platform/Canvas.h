@@ -24,10 +24,12 @@ struct TBrush {
   TColor Color = clWhite;  // always solid
 };
 
+// One font description for the canvas and the controls.
 struct TFont {
   std::string Name = "Arial";
   int Height = 13;  // the cell height in pixels; a negative height counts as its magnitude
   TColor Color = clBlack;
+  bool Bold = false;  // controls only: the canvas's stroke font has one weight
 };
 
 // Told of every rectangle an operation may have changed (already clipped to the bitmap).

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/Bitmap.h"
+#include "view/Drawing.h"
 #include "view/Scene.h"
 
 namespace {
 
 constexpr TColor kFrameColor = 0xE0E0E0;
-constexpr TColor kBeltColor = 0x404040;
 constexpr TColor kPulleyColor = 0x606060;
-constexpr TColor kOrange = 0x00C0FF;
 constexpr TColor kCentreLineColor = 0xC00000;
 constexpr TColor kMajorGridColor = 0xFFC0C0;
 constexpr TColor kMinorGridColor = 0xFFE0E0;
@@ -25,11 +25,6 @@ TColor MotorShade(std::int32_t i) { return Ramp(0xC0C0C0, 20, 0x020202, i); }
 
 // Half-width of the motor body's elliptic ends (radii 15 and 30) on row i, rounded down.
 int MotorRowOffset(int i) { return int(std::sqrt(double(900 - (i - 30) * (i - 30))) * 0.5); }
-
-void Line(TCanvas& cv, int x1, int y1, int x2, int y2) {
-  cv.MoveTo(x1, y1);
-  cv.LineTo(x2, y2);
-}
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "mechanics/Carriage.h"
+#include "platform/Bitmap.h"
+#include "view/Drawing.h"
 #include "view/Scene.h"
 
 // Angles are computed in extended precision and rounded to single precision before their sine
@@ -15,8 +17,6 @@ constexpr long double kGantrySpokeStep = 0.0333L;
 constexpr long double K1 = 0.10461503536454012L;  // small arcs: pi / 30 x 0.999 per unit
 constexpr long double K2 = 0.05237034953534185L;  // large arcs: pi / 60 x 1.0002 per unit
 
-constexpr TColor kOrange = 0x00C0FF;
-
 struct SinCos {
   long double sin, cos;
 };
@@ -27,11 +27,6 @@ SinCos SinCosOf(long double angle) {
 }
 
 int R(long double v) { return static_cast<int>(std::nearbyint(v)); }
-
-void Line(TCanvas& cv, int x1, int y1, int x2, int y2) {
-  cv.MoveTo(x1, y1);
-  cv.LineTo(x2, y2);
-}
 
 // The remaining distance along the belt path. Each test either stops the walk on the segment
 // (true) or takes the segment's length off and goes on.

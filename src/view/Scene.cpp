@@ -4,12 +4,12 @@
 #include <cstring>
 
 #include "mechanics/Carriage.h"
+#include "platform/Bitmap.h"
 #include "view/Artwork.h"
 #include "view/BeltAnimation.h"
+#include "view/Drawing.h"
 
 namespace {
-
-constexpr TColor kBeltColor = 0x404040;
 
 // The same pixels as a transparent Draw of the picture the runs were found in, at (x, y).
 void DrawRuns(TBitmap& dst, const std::vector<OpaqueRun>& runs, const TBitmap& src, int x, int y) {
@@ -58,10 +58,8 @@ void DrawGantry(Scene& s, const Carriage& c) {
   const int row = c.posY + 460;
   frame.Pen.Color = kBeltColor;
   frame.Pen.Width = 3;
-  frame.MoveTo(68, row);
-  frame.LineTo(c.posX + 430, row);
-  frame.MoveTo(c.posX + 470, row);
-  frame.LineTo(832, row);
+  Line(frame, 68, row, c.posX + 430, row);
+  Line(frame, c.posX + 470, row, 832, row);
 }
 
 void DrawCarriage(Scene& s, const Carriage& c) {

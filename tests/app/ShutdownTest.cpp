@@ -1,12 +1,12 @@
 // Closing the window while a movement runs: the window stays on screen until the movement ends,
 // then it closes.
 #include <QCoreApplication>
-#include <QMouseEvent>
 #include <QWindow>
 #include <gtest/gtest.h>
 
 #include "panel/Unit2.h"
 #include "platform/qt/Pump.h"
+#include "support/Mouse.h"
 #include "support/WindowFixture.h"
 
 namespace {
@@ -25,18 +25,11 @@ protected:
     };
   }
 
-  // A click or press delivered at once: the movement runs inside this call.
-  void Send(QWidget* w, QEvent::Type type, Qt::MouseButton held) {
-    const QPointF at(w->width() / 2, w->height() / 3);
-    QMouseEvent e(type, at, QPointF(w->mapToGlobal(at.toPoint())), Qt::LeftButton, held,
-                  Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &e);
-  }
-  void Post(QWidget* w, QEvent::Type type, Qt::MouseButton held) {
-    const QPointF at(w->width() / 2, w->height() / 3);
-    QCoreApplication::postEvent(w, new QMouseEvent(type, at, QPointF(w->mapToGlobal(at.toPoint())),
-                                                   Qt::LeftButton, held, Qt::NoModifier));
-  }
+  // A click or press delivered at once: the movement runs inside this call. In the upper half,
+  // so that on a motor box it steps up.
+  static void Send(QWidget* w, QEvent::Type type) { SendMouse(w, type, At(w)); }
+  static void Post(QWidget* w, QEvent::Type type) { PostMouse(w, type, At(w)); }
+  static QPoint At(QWidget* w) { return {w->width() / 2, w->height() / 3}; }
 
   int steps = 0;
   int closeAt = 5;
@@ -48,19 +41,19 @@ protected:
 TEST_F(ShutdownTest, CloseDuringADemoWaitsForTheStopButton) {
   endAt = 40;
   onEnd = [this] {
-    Post(form->BitBtn2, QEvent::MouseButtonPress, Qt::LeftButton);
-    Post(form->BitBtn2, QEvent::MouseButtonRelease, Qt::NoButton);
+    Post(form->BitBtn2, QEvent::MouseButtonPress);
+    Post(form->BitBtn2, QEvent::MouseButtonRelease);
   };
-  Send(form->demoBtn1, QEvent::MouseButtonPress, Qt::LeftButton);
-  Send(form->demoBtn1, QEvent::MouseButtonRelease, Qt::NoButton);
+  Send(form->demoBtn1, QEvent::MouseButtonPress);
+  Send(form->demoBtn1, QEvent::MouseButtonRelease);
   EXPECT_EQ(steps, 300) << "the move in progress, to the first point, completes";
   EXPECT_TRUE(visibleAfterClose);
   EXPECT_FALSE(form->isVisible());
 }
 
 TEST_F(ShutdownTest, CloseDuringADemoWaitsForItsEnd) {
-  Send(form->demoBtn2, QEvent::MouseButtonPress, Qt::LeftButton);
-  Send(form->demoBtn2, QEvent::MouseButtonRelease, Qt::NoButton);
+  Send(form->demoBtn2, QEvent::MouseButtonPress);
+  Send(form->demoBtn2, QEvent::MouseButtonRelease);
   EXPECT_EQ(steps, 14802);
   EXPECT_TRUE(visibleAfterClose);
   EXPECT_FALSE(form->isVisible());
@@ -69,8 +62,8 @@ TEST_F(ShutdownTest, CloseDuringADemoWaitsForItsEnd) {
 TEST_F(ShutdownTest, CloseDuringAMotorBoxHoldWaitsForTheRelease) {
   Tvel7ELBox* box = M().boxes.MLbox3;
   endAt = 20;
-  onEnd = [&] { Post(box, QEvent::MouseButtonRelease, Qt::NoButton); };
-  Send(box, QEvent::MouseButtonPress, Qt::LeftButton);
+  onEnd = [&] { Post(box, QEvent::MouseButtonRelease); };
+  Send(box, QEvent::MouseButtonPress);
   EXPECT_EQ(steps, 20);
   EXPECT_EQ(C().posY, -20);
   EXPECT_TRUE(visibleAfterClose);

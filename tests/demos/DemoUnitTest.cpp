@@ -1,7 +1,5 @@
 #include "demos/demo_unit.h"
 
-#include <QCoreApplication>
-#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "support/Mouse.h"
 #include "support/WindowFixture.h"
 
 namespace {
@@ -82,16 +81,6 @@ protected:
       steps.push_back({d, C().posX, C().posY, C().penDown});
       if (atStep) atStep(steps.size());
     };
-  }
-
-  // A click as the user makes it: press and release queued, handled at the next pump.
-  static void PostClick(QWidget* w) {
-    const QPointF p(w->width() / 2, w->height() / 2);
-    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, p, w->mapToGlobal(p),
-                                                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, p,
-                                                   w->mapToGlobal(p), Qt::LeftButton,
-                                                   Qt::NoButton, Qt::NoModifier));
   }
 
   int PenDownSteps(std::size_t from = 0) const {

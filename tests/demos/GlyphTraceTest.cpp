@@ -1,7 +1,5 @@
 #include "demos/GlyphTrace.h"
 
-#include <QCoreApplication>
-#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +8,7 @@
 
 #include "demos/demo_unit.h"
 #include "platform/StrokeFont.h"
+#include "support/Mouse.h"
 #include "support/WindowFixture.h"
 
 namespace {
@@ -134,15 +133,6 @@ protected:
     for (std::size_t i = 0; i < steps.size(); ++i) runs += steps[i].pen && (i == 0 || !steps[i - 1].pen);
     return runs;
   }
-  static void PostClick(QWidget* w) {
-    const QPointF p(w->width() / 2, w->height() / 2);
-    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, p, w->mapToGlobal(p),
-                                                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, p,
-                                                   w->mapToGlobal(p), Qt::LeftButton,
-                                                   Qt::NoButton, Qt::NoModifier));
-  }
-
   std::vector<Step> steps;
   int stepsOutside = 0;
   std::function<void(std::size_t)> atStep;

@@ -1,13 +1,12 @@
 #include "mechanics/Homing.h"
 
-#include <QCoreApplication>
-#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "panel/Readouts.h"
 #include "panel/Unit2.h"
+#include "support/Mouse.h"
 #include "support/StepCodesFixture.h"
 
 namespace {
@@ -43,7 +42,7 @@ TEST_F(HomingTest, WalksDiagonallyThenStraightToTheOrigin) {
 
 TEST_F(HomingTest, AtTheOriginRaisesThePenShowsThePositionAndEmptiesTheBar) {
   ShowAndPump();
-  ShowUsage(M(), 0.5f);
+  ShowUsage(M().readouts, 0.5f);
   form->posXlabel->SetCaption("x?");
   form->posYlabel->SetCaption("y?");
   C().penDown = true;
@@ -77,16 +76,11 @@ TEST_F(HomingTest, StepModeDoesNotStopIt) {
 TEST_F(HomingTest, EndsAtTheOriginAfterAMotorBoxHoldNestedInOneOfItsWaits) {
   ShowAndPump();
   QWidget* box = M().boxes.MLbox1;
-  auto post = [box](QEvent::Type type, Qt::MouseButtons held) {
-    const QPointF p(12, 10);
-    QCoreApplication::postEvent(box, new QMouseEvent(type, p, box->mapToGlobal(p), Qt::LeftButton,
-                                                     held, Qt::NoModifier));
-  };
   PlaceAt(5, -3);
   M().pacing.onStep = [&](std::uint8_t d) {
     codes.push_back(d);
-    if (codes.size() == 1) post(QEvent::MouseButtonPress, Qt::LeftButton);
-    if (codes.size() == 4) post(QEvent::MouseButtonRelease, Qt::NoButton);
+    if (codes.size() == 1) PostMouse(box, QEvent::MouseButtonPress, {12, 10});
+    if (codes.size() == 4) PostMouse(box, QEvent::MouseButtonRelease, {12, 10});
   };
 
   form->resetBtnClick(form->resetBtn);

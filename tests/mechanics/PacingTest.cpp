@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QWindow>
 #include <vector>
 
+#include "mechanics/Carriage.h"
 #include "mechanics/Pacing.h"
 #include "mechanics/timer_unit.h"
 #include "panel/Readouts.h"
 #include "panel/Unit2.h"
+#include "support/Keys.h"
+#include "support/Mouse.h"
 #include "support/WindowFixture.h"
 
 namespace {
@@ -17,39 +17,6 @@ namespace {
 // Every counter reading 100 us after the one before, so a wait of P microseconds takes P / 100
 // pumps and ends at the first reading more than P after the step's first one.
 constexpr std::uint64_t kTicksPerRead = 2400 * 100;
-
-void PostClick(QWidget* w, QPoint at) {
-  const QPointF p(at);
-  const QPointF g(w->mapToGlobal(at));
-  QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, p, g, Qt::LeftButton,
-                                                 Qt::LeftButton, Qt::NoModifier));
-  QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, p, g, Qt::LeftButton,
-                                                  Qt::NoButton, Qt::NoModifier));
-}
-
-void PostMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
-  const QPointF p(at);
-  QCoreApplication::postEvent(w, new QMouseEvent(type, p, QPointF(w->mapToGlobal(at)),
-                                                 Qt::LeftButton, held, Qt::NoModifier));
-}
-
-// A click as the window system delivers it, to the window at the control's place: the control
-// takes the focus as it does under the pointer.
-void PostWindowClick(QWidget* form, QWidget* w) {
-  const QPointF p(w->mapTo(form, QPoint(w->width() / 2, w->height() / 2)));
-  QWindow* win = form->windowHandle();
-  for (auto [type, held] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
-                            {QEvent::MouseButtonRelease, Qt::MouseButtons()}})
-    QCoreApplication::postEvent(
-        win, new QMouseEvent(type, p, win->mapToGlobal(p), Qt::LeftButton, held, Qt::NoModifier));
-}
-
-// A key pressed and released on the window: it reaches the control that has the focus.
-void PostKey(QWidget* form, Qt::Key key, const QString& text = {}) {
-  QWindow* win = form->windowHandle();
-  QCoreApplication::postEvent(win, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
-  QCoreApplication::postEvent(win, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
-}
 
 class PacingTest : public WindowFixture {
 protected:
@@ -223,9 +190,9 @@ TEST_F(PacingTest, AReleaseEndsItsHoldWhateverANestedMovementDoesAfterIt) {
 
     auto postRelease = [&] {
       if (c.hold == kRightOnTheLRBox)
-        PostMouse(M().boxes.MLbox4, QEvent::MouseButtonRelease, lowerHalf, Qt::NoButton);
+        PostMouse(M().boxes.MLbox4, QEvent::MouseButtonRelease, lowerHalf);
       else
-        PostMouse(form->penmoveBox, QEvent::MouseButtonRelease, {60, 20}, Qt::NoButton);
+        PostMouse(form->penmoveBox, QEvent::MouseButtonRelease, {60, 20});
     };
     onStep = [&](int n) {
       if (n == 3 && c.nested == kDemo2BySpace) PostKey(form.get(), Qt::Key_Space, " ");
@@ -236,13 +203,10 @@ TEST_F(PacingTest, AReleaseEndsItsHoldWhateverANestedMovementDoesAfterIt) {
       if (n == 100 && c.nested == kDemo2BySpace && c.released) postRelease();
     };
     if (c.hold == kRightOnTheLRBox) {
-      QMouseEvent press(QEvent::MouseButtonPress, QPointF(lowerHalf),
-                        QPointF(M().boxes.MLbox4->mapToGlobal(lowerHalf)), Qt::LeftButton,
-                        Qt::LeftButton, Qt::NoModifier);
-      QCoreApplication::sendEvent(M().boxes.MLbox4, &press);
+      SendMouse(M().boxes.MLbox4, QEvent::MouseButtonPress, lowerHalf);
     } else {
-      PostMouse(form->penmoveBox, QEvent::MouseButtonPress, {60, 60}, Qt::LeftButton);
-      PostMouse(form->penmoveBox, QEvent::MouseMove, {60, 20}, Qt::LeftButton);
+      PostMouse(form->penmoveBox, QEvent::MouseButtonPress, {60, 60});
+      PostMouse(form->penmoveBox, QEvent::MouseMove, {60, 20});
       Pump();
     }
     onStep = nullptr;
@@ -269,9 +233,9 @@ TEST_F(PacingTest, AClickAtTheMovementBoundChangesNothing) {
                {"reset", form->resetBtn}};
   M().pacing.movementDepth = kMaxMovementDepth;
   C().posX = 7;
-  SetPen(M(), true);
+  SetPen(M().scene, C(), true);
   form->posXlabel->SetCaption("x?");
-  ShowUsage(M(), 0.5f);
+  ShowUsage(M().readouts, 0.5f);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     PostClick(c.button, {10, 10});

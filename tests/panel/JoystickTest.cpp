@@ -1,14 +1,13 @@
 #include "panel/Joystick.h"
 
-#include <QCoreApplication>
-#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <vector>
 
+#include "mechanics/Carriage.h"
+#include "support/Mouse.h"
 #include "support/WindowFixture.h"
 
 namespace {
@@ -31,22 +30,13 @@ protected:
   }
 
   QWidget* Box() { return form->penmoveBox; }
-  static QMouseEvent* Event(QWidget* w, QEvent::Type type, int x, int y, Qt::MouseButton button) {
-    const QPointF p(x, y);
-    const bool release = type == QEvent::MouseButtonRelease;
-    const Qt::MouseButton changed = type == QEvent::MouseMove ? Qt::NoButton : button;
-    return new QMouseEvent(type, p, w->mapToGlobal(p), changed,
-                           release ? Qt::MouseButtons() : Qt::MouseButtons(button),
-                           Qt::NoModifier);
-  }
   // Handled at once, inside whatever is running where it is sent.
   void Send(QEvent::Type type, int x, int y, Qt::MouseButton button = Qt::LeftButton) {
-    std::unique_ptr<QMouseEvent> e(Event(Box(), type, x, y, button));
-    QCoreApplication::sendEvent(Box(), e.get());
+    SendMouse(Box(), type, {x, y}, button);
   }
   // Handled at the next pump: inside the wait of the step in progress, if one is.
   void Post(QEvent::Type type, int x, int y, Qt::MouseButton button = Qt::LeftButton) {
-    QCoreApplication::postEvent(Box(), Event(Box(), type, x, y, button));
+    PostMouse(Box(), type, {x, y}, button);
   }
   void Press(int x, int y, Qt::MouseButton b = Qt::LeftButton) {
     Send(QEvent::MouseButtonPress, x, y, b);
@@ -216,7 +206,7 @@ TEST_F(JoystickTest, ALeftGrabDrawsAndAnyOtherGrabMovesWithoutDrawing) {
 }
 
 TEST_F(JoystickTest, AReleaseAfterAPressOutsideTheGrabSquareRaisesThePenAndRecentres) {
-  SetPen(M(), true);  // as a demo would
+  SetPen(M().scene, C(), true);  // as a demo would
   ShowKnob(M().joy, 2);
   Press(10, 10, Qt::RightButton);
   Release(10, 10, Qt::RightButton);

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QMouseEvent>
 #include <QTest>
 #include <vector>
 
 #include "panel/MotorBoxes.h"
 #include "panel/Unit2.h"
+#include "support/Mouse.h"
 #include "support/WindowFixture.h"
 
 namespace {
@@ -19,12 +19,6 @@ Qt::MouseButton QtButton(TMouseButton b) {
     case TMouseButton::mbMiddle: return Qt::MiddleButton;
   }
   return Qt::LeftButton;
-}
-
-QMouseEvent* MouseEvent(QWidget* w, QEvent::Type type, Qt::MouseButton button,
-                        Qt::MouseButtons held, QPoint at) {
-  return new QMouseEvent(type, QPointF(at), QPointF(w->mapToGlobal(at)), button, held,
-                         Qt::NoModifier);
 }
 
 class MotorBoxesTest : public WindowFixture {
@@ -41,19 +35,13 @@ protected:
   // A press that runs the box's handler at once, as the toolkit delivers it; the hold runs
   // inside this call.
   void Press(Tvel7ELBox* box, TMouseButton b, int y) {
-    std::unique_ptr<QMouseEvent> e(
-        MouseEvent(box, QEvent::MouseButtonPress, QtButton(b), QtButton(b), {5, y}));
-    QCoreApplication::sendEvent(box, e.get());
+    SendMouse(box, QEvent::MouseButtonPress, {5, y}, QtButton(b));
   }
   // Events that arrive later, in the pump of a step's wait.
   void PostRelease(Tvel7ELBox* box, TMouseButton b, int y = 30) {
-    QCoreApplication::postEvent(
-        box, MouseEvent(box, QEvent::MouseButtonRelease, QtButton(b), Qt::NoButton, {5, y}));
+    PostMouse(box, QEvent::MouseButtonRelease, {5, y}, QtButton(b));
   }
-  void PostDrag(Tvel7ELBox* box, int y) {
-    QCoreApplication::postEvent(
-        box, MouseEvent(box, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, {5, y}));
-  }
+  void PostDrag(Tvel7ELBox* box, int y) { PostMouse(box, QEvent::MouseMove, {5, y}); }
 
   TColor FormPixel(int x, int y) { return form->Surface().GetPixel(x, y); }
 

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "panel/MotorBoxes.h"
 #include "platform/Bitmap.h"
 
 namespace {
@@ -52,21 +53,6 @@ void Line(TCanvas& c, int x1, int y1, int x2, int y2) {
   c.LineTo(x2, y2);
 }
 
-// The bevel of the motor boxes: ring i is the outline of (x1 + i, y1 + i)-(x2 - i, y2 - i), drawn
-// as four lines that each leave out their end pixel.
-void Bevel(TCanvas& c, int x1, int y1, int x2, int y2, int n, TColor c1, TColor c2) {
-  c.Pen.Width = 1;
-  for (int i = 0; i < n; ++i) {
-    c.Pen.Color = c1;
-    c.MoveTo(x2 - i, y1 + i);
-    c.LineTo(x1 + i, y1 + i);
-    c.LineTo(x1 + i, y2 - i);
-    c.Pen.Color = c2;
-    c.LineTo(x2 - i, y2 - i);
-    c.LineTo(x2 - i, y1 + i);
-  }
-}
-
 TEST(CanvasLine, WidthOneLeavesTheEndPixelOut) {
   TBitmap bm(10, 4);
   Prepare(bm);
@@ -82,10 +68,10 @@ TEST(CanvasLine, WidthOneLeavesTheEndPixelOut) {
 }
 
 TEST(CanvasLine, BevelRingsAreClosedOutlines) {
-  // A control at (2, 2) of 4 x 3 with two rings: x1 = y1 = 0, x2 = 7, y2 = 6.
+  // A control at (2, 2) of 4 x 3 with two rings: the outer one from (0, 0) to (7, 6).
   TBitmap bm(8, 7);
   Prepare(bm);
-  Bevel(bm.Canvas, 0, 0, 7, 6, 2, clRed, clBlue);
+  DrawBevel(bm.Canvas, TRect{2, 2, 6, 5}, 2, clRed, clBlue);
   EXPECT_EQ(Picture(bm, {{'.', kPaper}, {'r', clRed}, {'b', clBlue}}), (Grid{
                                                                            "rrrrrrrr",
                                                                            "rrrrrrrb",
@@ -100,7 +86,7 @@ TEST(CanvasLine, BevelRingsAreClosedOutlines) {
 TEST(CanvasLine, BevelOfTheFirstMotorBox) {
   TBitmap bm(950, 465);
   Prepare(bm);
-  Bevel(bm.Canvas, 918, 398, 946, 461, 2, clBlack, clWhite - 1);
+  DrawBevel(bm.Canvas, TRect{920, 400, 945, 460}, 2, clBlack, clWhite - 1);  // MLbox1's bounds
   const TColor c1 = clBlack, c2 = clWhite - 1;
   static const struct {
     int x, y;

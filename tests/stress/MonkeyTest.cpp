@@ -18,7 +18,7 @@
 
 #include "panel/Unit2.h"
 #include "platform/qt/Pump.h"
-#include "stress/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "support/WindowFixture.h"
 #include "view/Scene.h"
 

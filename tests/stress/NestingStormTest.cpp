@@ -1,9 +1,6 @@
 // A storm of clicks on the demo buttons and "reset", each arriving in the wait of the movement that
 // runs innermost, as a person clicking fast makes them: the movements nest up to
 // kMaxMovementDepth and no deeper, the stack holds, and "stop" unwinds them all.
-#include <QCoreApplication>
-#include <QMouseEvent>
-#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +8,7 @@
 #include <cstdio>
 #include <random>
 
+#include "support/Mouse.h"
 #include "support/WindowFixture.h"
 
 namespace {
@@ -27,16 +25,9 @@ protected:
     M().pacing.speedIndex = 3;
   }
 
-  // A left click as the window system delivers it: to the window, at the control's centre. Made
-  // one at a time: mouse events made ahead of their delivery would all arrive at the last point.
-  void PostClick(QWidget* w) {
-    const QPointF p(w->mapTo(form.get(), QPoint(w->width() / 2, w->height() / 2)));
-    QWindow* win = form->windowHandle();
-    for (auto [type, held] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
-                              {QEvent::MouseButtonRelease, Qt::MouseButtons()}})
-      QCoreApplication::postEvent(win, new QMouseEvent(type, p, win->mapToGlobal(p),
-                                                       Qt::LeftButton, held, Qt::NoModifier));
-  }
+  // Clicks go to the window, as the window system delivers them. Made one at a time: mouse events
+  // made ahead of their delivery would all arrive at the last point.
+  void PostClick(QWidget* w) { PostWindowClick(form.get(), w); }
 };
 
 // One click in the wait of every step until the storm is spent, then "stop". The stack is

@@ -3,9 +3,10 @@
 // Header-only, so that the benchmarks can use it too.
 #include <memory>
 
-#include "app/Machine.h"
-#include "view/Artwork.h"
+#include "machine/Machine.h"
+#include "platform/Bitmap.h"
 #include "view/Scene.h"
+#include "view/SceneSetup.h"
 
 struct WindowlessMachine {
   std::unique_ptr<Machine> m = std::make_unique<Machine>();
@@ -13,17 +14,8 @@ struct WindowlessMachine {
 
   WindowlessMachine() {
     Scene& s = m->scene;
-    s.baseMap = std::make_unique<TBitmap>(900, 940);
-    s.gantryMap = std::make_unique<TBitmap>(900, 140);
-    s.carriageMap = std::make_unique<TBitmap>(80, 80);
-    s.frameMap = std::make_unique<TBitmap>(900, 940);
-    s.markMap = std::make_unique<TBitmap>(3, 3);
-    s.markMap->Canvas.Brush.Color = clFuchsia;
-    s.markMap->Canvas.FillRect({0, 0, 3, 3});
+    BuildScene(s);
     s.screen = &screen.Canvas;
-    BuildBaseMap(s);
-    BuildGantryMap(s);
-    BuildCarriageMap(s);
     ComposeFrame(s, m->carriage);
     ShowFrame(s);
   }

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "platform/qt/Controls.h"
+#include "platform/qt/CaptionText.h"
+#include "platform/qt/Form.h"
+#include "platform/qt/SurfaceWidget.h"
 
 namespace {
 int gDepth = 0;  // handlers running, nested

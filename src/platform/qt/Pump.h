@@ -1,5 +1,6 @@
 #pragma once
 // The event pump and the bookkeeping of running handlers.
+#include <utility>
 
 // Chooses the event dispatcher; call before the application object is made. Movements pump from
 // inside handlers, so a pump nested in a handler must deliver the events that were already queued
@@ -21,3 +22,11 @@ public:
   THandlerScope& operator=(const THandlerScope&) = delete;
   static int Depth();
 };
+
+// Runs handler(args...) inside a THandlerScope; nothing when no handler is set.
+template <typename Handler, typename... Args>
+void RunHandler(const Handler& handler, Args&&... args) {
+  if (!handler) return;
+  THandlerScope scope;
+  handler(std::forward<Args>(args)...);
+}

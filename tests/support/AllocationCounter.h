@@ -1,6 +1,6 @@
 #pragma once
-// Counts heap allocations while armed; the program's global operator new is replaced in the test
-// program that links AllocationCounter.cpp.
+// Counts heap allocations while armed. The global operator new is replaced in every test program
+// that links the alloc_counter library, and only there.
 #include <cstddef>
 
 namespace alloccount {

@@ -1,4 +1,4 @@
-#include "stress/AllocationCounter.h"
+#include "support/AllocationCounter.h"
 
 #include <cstdlib>
 #include <new>

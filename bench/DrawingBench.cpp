@@ -1,0 +1,137 @@
+// Drawing files: reading, fitting and planning a generated 10 MB HPGL file and a 10 MB SVG of one
+// million points, in this process (the work of --info) and as the program itself, whose wall
+// time and peak memory are shown at the end. The goal: at most 0.5 s and under 200 MB each.
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "drawing/Drawing.h"
+#include "drawing/InfoText.h"
+#include "drawing/Plan.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Random walks of 100 points, pen up between them, in plotter units 0..9999.
+std::string MakeHpgl(std::size_t bytes) {
+  std::mt19937 rng(1);
+  std::string s = "IN;SP1;";
+  while (s.size() < bytes) {
+    s += "PU" + std::to_string(rng() % 10000) + "," + std::to_string(rng() % 10000) + ";PD";
+    for (int i = 0; i < 100; ++i) {
+      if (i) s += ',';
+      s += std::to_string(rng() % 10000) + "," + std::to_string(rng() % 10000);
+    }
+    s += ";\n";
+  }
+  return s;
+}
+
+// Paths of 100 points each, a million points in all.
+std::string MakeSvg(std::size_t points) {
+  std::mt19937 rng(2);
+  std::string s = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10000" height="10000">)";
+  s += '\n';
+  for (std::size_t n = 0; n < points;) {
+    s += R"(<path fill="none" stroke="black" d="M)";
+    for (int i = 0; i < 100; ++i, ++n) {
+      if (i == 1) s += 'L';
+      s += std::to_string(rng() % 10000) + ' ' + std::to_string(rng() % 10000) + ' ';
+    }
+    s += "\"/>\n";
+  }
+  return s + "</svg>\n";
+}
+
+struct Files {
+  fs::path dir = fs::temp_directory_path() / ("gryx-drawing-bench-" + std::to_string(::getpid()));
+  std::string hpgl, svg;
+  Files() {
+    fs::create_directories(dir);
+    hpgl = Write("walks.plt", MakeHpgl(10'000'000));
+    svg = Write("million.svg", MakeSvg(1'000'000));
+  }
+  ~Files() { fs::remove_all(dir); }
+  std::string Write(const char* name, const std::string& content) {
+    const fs::path p = dir / name;
+    std::ofstream(p, std::ios::binary) << content;
+    return p.string();
+  }
+};
+
+Files* gFiles = nullptr;
+
+void Info(benchmark::State& state, const std::string& path, bool sort) {
+  for (auto _ : state) {
+    const DrawingOrError d = LoadDrawing(path);
+    if (!d.drawing) {
+      state.SkipWithError(d.error.Message().c_str());
+      return;
+    }
+    const Plan plan = PlanDrawing(d.drawing->strokes, {0, 0}, sort);
+    benchmark::DoNotOptimize(InfoText(*d.drawing, plan.stats));
+    state.counters["points"] = double(d.drawing->strokes.points.size());
+    state.counters["MB"] = double(fs::file_size(path)) / 1e6;
+  }
+}
+
+void BM_InfoHpgl(benchmark::State& s) { Info(s, gFiles->hpgl, false); }
+void BM_InfoSvg(benchmark::State& s) { Info(s, gFiles->svg, false); }
+void BM_InfoHpglSorted(benchmark::State& s) { Info(s, gFiles->hpgl, true); }
+BENCHMARK(BM_InfoHpgl)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_InfoSvg)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_InfoHpglSorted)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// `gryx --info path` as a process of its own: wall seconds and peak resident megabytes.
+void RunProgram(const char* label, const std::string& path) {
+  char info[] = "--info";
+  std::string file = path;
+  char* argv[] = {const_cast<char*>(GRYX_BINARY), info, file.data(), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid;
+  if (posix_spawn(&pid, GRYX_BINARY, &actions, nullptr, argv, environ) != 0) {
+    std::printf("%s: could not run %s\n", label, GRYX_BINARY);
+    return;
+  }
+  int status = 0;
+  rusage u{};
+  wait4(pid, &status, 0, &u);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  posix_spawn_file_actions_destroy(&actions);
+  std::printf("gryx --info %-12s %.3f s, peak memory %.1f MB, exit %d\n", label, seconds, double(u.ru_maxrss) / 1024,
+              WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  int qtArgc = 1;
+  QGuiApplication app(qtArgc, argv);
+  benchmark::Initialize(&argc, argv);
+  Files files;
+  gFiles = &files;
+  benchmark::RunSpecifiedBenchmarks();
+  for (int run = 0; run < 3; ++run) {
+    RunProgram("(10 MB HPGL)", files.hpgl);
+    RunProgram("(10 MB SVG)", files.svg);
+  }
+  benchmark::Shutdown();
+}

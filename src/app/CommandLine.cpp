@@ -1,0 +1,66 @@
+#include "app/CommandLine.h"
+
+#include <cctype>
+
+namespace {
+
+bool EndsWithPng(const std::string& s) {
+  if (s.size() < 4) return false;
+  std::string tail = s.substr(s.size() - 4);
+  for (char& c : tail) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return tail == ".png";
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+  CommandLine c;
+  const CommandLine usage{CommandLine::Mode::Usage, false, {}, {}};
+  if (args.size() == 1 && args[0] == "--help") return {CommandLine::Mode::Help, false, {}, {}};
+  if (args.size() == 1 && args[0] == "--version") return {CommandLine::Mode::Version, false, {}, {}};
+  std::vector<std::string> names;
+  bool optionsEnded = false;
+  for (const std::string& a : args) {
+    if (optionsEnded || a.empty() || a[0] != '-') {
+      names.push_back(a);
+      continue;
+    }
+    if (!names.empty()) return usage;  // options come before the names
+    if (a == "--") {
+      optionsEnded = true;
+    } else if (a == "--sort" && !c.sort) {
+      c.sort = true;
+    } else if ((a == "--info" || a == "--render") && c.mode == CommandLine::Mode::Window) {
+      c.mode = a == "--info" ? CommandLine::Mode::Info : CommandLine::Mode::Render;
+    } else {
+      return usage;
+    }
+  }
+  const std::size_t wanted = c.mode == CommandLine::Mode::Render ? 2 : 1;
+  if (c.mode == CommandLine::Mode::Window && names.empty() && !c.sort) return c;
+  if (names.size() != wanted || names[0].empty()) return usage;
+  c.file = names[0];
+  if (c.mode == CommandLine::Mode::Render) {
+    if (!EndsWithPng(names[1])) return usage;
+    c.out = names[1];
+  }
+  return c;
+}
+
+std::string UsageLine() {
+  return "usage: gryx [--sort] [FILE] | --info [--sort] FILE | --render [--sort] FILE OUT.png | --help | --version";
+}
+
+std::string HelpText() {
+  return UsageLine() +
+         "\n"
+         "A simulated H-frame pen plotter.\n"
+         "  gryx                    open the machine window\n"
+         "  gryx FILE               open it and plot FILE (SVG, HPGL or G-code) from the origin\n"
+         "  --info FILE             print the plan of FILE: strokes, pen lifts, steps, time at each speed\n"
+         "  --render FILE OUT.png   plot FILE on a fresh sheet and write the sheet as a PNG\n"
+         "  --sort                  plot the strokes in the order of shorter pen-up travel\n"
+         "  --help, --version       this text; the version\n";
+}
+
+std::string VersionText() { return std::string("gryx ") + GRYX_VERSION; }

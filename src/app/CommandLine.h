@@ -1,0 +1,27 @@
+#pragma once
+// The program's own command line; Qt sees none of it.
+//   gryx                         the window, as always
+//   gryx [--sort] FILE           the window, plotting FILE from the origin once it is shown
+//   gryx --info [--sort] FILE    the plan's figures on stdout, no window
+//   gryx --render [--sort] FILE OUT.png
+//                                the sheet after the plot, as a PNG, no window
+//   gryx --help | --version
+// --sort asks for the shorter pen-up travel. "--" ends the options, for a file named "-x".
+#include <string>
+#include <vector>
+
+struct CommandLine {
+  enum class Mode { Window, Info, Render, Help, Version, Usage };
+  Mode mode = Mode::Window;
+  bool sort = false;
+  std::string file;  // empty: the window without a drawing
+  std::string out;   // --render's PNG
+};
+
+// args without the program's name. Anything but the forms above gives Mode::Usage.
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+// One line, for stderr when the arguments are not understood.
+std::string UsageLine();
+std::string HelpText();
+// "gryx 1.0.0"
+std::string VersionText();

@@ -1,0 +1,74 @@
+#include "drawing/Drawing.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "drawing/Fitting.h"
+#include "drawing/GcodeReader.h"
+#include "drawing/HpglReader.h"
+#include "drawing/Limits.h"
+#include "drawing/SvgReader.h"
+
+namespace {
+
+DrawingOrError Refused(const std::string& path, std::string reason) { return {std::nullopt, {path, std::move(reason)}}; }
+
+// The whole file, or the reason it cannot be had.
+std::string ReadWhole(const std::string& path, std::string& bytes) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_status st = fs::status(path, ec);
+  if (st.type() == fs::file_type::not_found) return "no such file";
+  if (ec) return "cannot be read: " + ec.message();
+  if (st.type() == fs::file_type::directory) return "is a directory, not a drawing file";
+  if (st.type() != fs::file_type::regular) return "is not a regular file";
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), std::fclose);
+  if (!f) return std::string("cannot be read: ") + std::strerror(errno);
+  // Read up to one byte past the limit, so that a file that grew since is still caught.
+  bytes.resize(std::min<std::uintmax_t>(fs::file_size(path, ec), kMaxFileBytes) + 1);
+  std::size_t got = 0;
+  for (std::size_t n; got < bytes.size() && (n = std::fread(bytes.data() + got, 1, bytes.size() - got, f.get())) > 0;)
+    got += n;
+  if (std::ferror(f.get())) return std::string("cannot be read: ") + std::strerror(errno);
+  if (got > kMaxFileBytes) return "larger than 64 MiB";
+  bytes.resize(got);
+  if (bytes.empty()) return "the file is empty";
+  return {};
+}
+
+std::string BaseName(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+DrawingOrError ParseDrawing(const std::string& path, std::string_view bytes, DrawingFormat format) {
+  if (bytes.empty()) return Refused(path, "the file is empty");
+  if (bytes.size() > kMaxFileBytes) return Refused(path, "larger than 64 MiB");
+  if (format == DrawingFormat::Unknown) format = FormatByContent(bytes);
+  ReadOutcome read;
+  switch (format) {
+    case DrawingFormat::Svg: read = ReadSvg(bytes); break;
+    case DrawingFormat::Hpgl: read = ReadHpgl(bytes); break;
+    case DrawingFormat::Gcode: read = ReadGcode(bytes); break;
+    case DrawingFormat::Unknown:
+      return Refused(path, "not a drawing this program reads (SVG, HPGL or G-code)");
+  }
+  if (!read.error.empty()) return Refused(path, read.error);
+  if (read.outline.Vertices() > kMaxPoints) return Refused(path, "more than 4 million points");
+  Drawing d{BaseName(path), {}, std::move(read.warnings.texts)};
+  const std::string error = FitOutline(read.outline, d.strokes);
+  if (!error.empty()) return Refused(path, error);
+  return {std::move(d), {}};
+}
+
+DrawingOrError LoadDrawing(const std::string& path) {
+  std::string bytes;
+  const std::string error = ReadWhole(path, bytes);
+  if (!error.empty()) return Refused(path, error);
+  return ParseDrawing(path, bytes, FormatBySuffix(path));
+}

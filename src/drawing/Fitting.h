@@ -1,0 +1,25 @@
+#pragma once
+// Fitting onto the paper. With the bounding box x0..x1, y0..y1 of all subpaths (curves by their
+// exact extent), s = 600 / max(w, h) (0 when both are 0) and the centre (cx, cy), a point goes
+// to (round(s (x - cx)), round(s (y - cy))) in double, ties to even. Curves are flattened in step
+// units after the mapping, each chord within half a step of the curve; repeated consecutive
+// points are then dropped, and a subpath left with one point is a dot.
+#include <string>
+
+#include "drawing/Outline.h"
+#include "drawing/Strokes.h"
+
+struct BoundingBox {
+  double x0, y0, x1, y1;
+};
+
+struct Fit {
+  double s = 0, cx = 0, cy = 0;
+};
+
+// The exact extent of every subpath; the outline must not be empty.
+BoundingBox OutlineBounds(const Outline& outline);
+Fit FitToPaper(const BoundingBox& box);
+// Empty when fitted; otherwise the reason: a coordinate that is not finite or beyond the limit,
+// no stroke, or too many points.
+std::string FitOutline(const Outline& outline, Strokes& strokes);

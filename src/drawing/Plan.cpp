@@ -1,0 +1,62 @@
+#include "drawing/Plan.h"
+
+#include "mechanics/LineSteps.h"
+#include "mechanics/Pacing.h"
+
+namespace {
+
+// Appends the actions and counts the steps as they are planned.
+class PlanWriter {
+public:
+  PlanWriter(Plan& plan, StepPoint start) : plan_(plan), at_(start) {}
+
+  void Add(PlanOp op, StepPoint to = {}) {
+    if (op == PlanOp::Travel || op == PlanOp::Draw) {
+      const LineStepCounts n = CountLineSteps(at_.x, at_.y, to.x, to.y);
+      (op == PlanOp::Draw ? plan_.stats.penDownSteps : plan_.stats.penUpSteps) += n.steps;
+      plan_.stats.diagonalSteps += n.diagonals;
+      at_ = to;
+    }
+    plan_.actions.push_back({op, to.x, to.y});
+  }
+
+private:
+  Plan& plan_;
+  StepPoint at_;
+};
+
+}  // namespace
+
+std::uint64_t PlanStats::TimeMicros(int speedIndex) const {
+  const std::uint64_t p = stepPeriods[speedIndex >= 1 && speedIndex <= 3 ? speedIndex : 2];
+  return (penDownSteps + penUpSteps + diagonalSteps) * p;
+}
+
+Plan PlanStrokes(const Strokes& strokes, const std::vector<OrderedStroke>& order, StepPoint start) {
+  Plan plan;
+  plan.actions.reserve(strokes.points.size() + 3 * order.size() + 1);
+  PlanWriter w(plan, start);
+  w.Add(PlanOp::PenUp);
+  bool penDown = false;
+  StepPoint last{};
+  for (const OrderedStroke& o : order) {
+    const auto points = strokes.Stroke(o.index);
+    const StepPoint first = FirstOf(strokes, o);
+    if (!(penDown && first == last)) {
+      if (penDown) w.Add(PlanOp::PenUp);
+      w.Add(PlanOp::Travel, first);
+      w.Add(PlanOp::PenDown);
+      penDown = true;
+      ++plan.stats.penLifts;
+    }
+    for (std::size_t i = 1; i < points.size(); ++i) w.Add(PlanOp::Draw, o.reversed ? points[points.size() - 1 - i] : points[i]);
+    last = LastOf(strokes, o);
+    ++plan.stats.strokes;
+  }
+  if (penDown) w.Add(PlanOp::PenUp);
+  return plan;
+}
+
+Plan PlanDrawing(const Strokes& strokes, StepPoint start, bool shorterTravel) {
+  return PlanStrokes(strokes, shorterTravel ? ShorterTravelOrder(strokes, start) : FileOrder(strokes), start);
+}

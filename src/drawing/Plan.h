@@ -1,0 +1,42 @@
+#pragma once
+// A drawing as the machine is to plot it: the pen raised first; for each stroke a pen-up move to
+// its first point, the pen lowered, moves through its other points; the pen raised after it. A
+// stroke that starts where the one before it ended continues it: no raise, no move, no lowering.
+// Each move is one PlotTo, whose steps are counted as PlotTo takes them.
+#include <cstdint>
+#include <vector>
+
+#include "drawing/StrokeOrder.h"
+#include "drawing/Strokes.h"
+
+enum class PlanOp : std::uint8_t {
+  PenUp,    // SetPen(false)
+  Travel,   // PlotTo(x, y) with the pen up
+  PenDown,  // SetPen(true)
+  Draw,     // PlotTo(x, y) with the pen down
+};
+
+struct PlanAction {
+  PlanOp op;
+  std::int16_t x = 0, y = 0;
+};
+
+struct PlanStats {
+  std::uint64_t strokes = 0;
+  std::uint64_t penLifts = 0;  // strokes less the joined ones
+  std::uint64_t penDownSteps = 0;
+  std::uint64_t penUpSteps = 0;
+  std::uint64_t diagonalSteps = 0;  // of both kinds; they take twice the period
+  // The sum of the step periods at speedIndex 1 (slow), 2 (medium), 3 (fast), in microseconds.
+  std::uint64_t TimeMicros(int speedIndex) const;
+};
+
+struct Plan {
+  std::vector<PlanAction> actions;
+  PlanStats stats;
+};
+
+// Strokes in this order from start.
+Plan PlanStrokes(const Strokes& strokes, const std::vector<OrderedStroke>& order, StepPoint start);
+// File order, or the shorter pen-up travel order when asked (and strictly shorter).
+Plan PlanDrawing(const Strokes& strokes, StepPoint start, bool shorterTravel);

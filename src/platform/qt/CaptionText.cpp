@@ -1,0 +1,66 @@
+#include "platform/qt/CaptionText.h"
+
+#include <QPalette>
+#include <QString>
+#include <algorithm>
+
+#include "platform/qt/FontAndColor.h"
+
+namespace {
+// Every live caption, linked through the captions themselves as the surfaces are: the pump walks
+// the list at every step, where nothing may allocate.
+TCaptionText* gCaptions = nullptr;
+}  // namespace
+
+TCaptionText::TCaptionText(QLabel* label) : label_(label) {
+  next_ = gCaptions;
+  gCaptions = this;
+}
+
+TCaptionText::~TCaptionText() {
+  for (TCaptionText** p = &gCaptions; *p; p = &(*p)->next_) {
+    if (*p == this) {
+      *p = next_;
+      break;
+    }
+  }
+}
+
+void TCaptionText::Set(std::string_view text) {
+  length_ = std::min(text.size(), kMaxLength);
+  std::copy_n(text.data(), length_, text_);
+  pending_ = true;
+  // A hidden control (the window being built) takes its text at once, so that it can size itself.
+  if (!label_->isVisible()) Apply();
+}
+
+void TCaptionText::Apply() {
+  if (!pending_) return;
+  pending_ = false;
+  label_->setText(QString::fromLatin1(text_, qsizetype(length_)));
+  if (onApplied) onApplied();
+}
+
+void TCaptionText::FlushAll() {
+  for (TCaptionText* c = gCaptions; c; c = c->next_) c->Apply();
+}
+
+TLabel::TLabel(QWidget* parent) : QLabel(parent), caption_(this) {
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  caption_.onApplied = [this] {
+    if (AutoSize) resize(sizeHint());
+  };
+}
+
+TStaticText::TStaticText(QWidget* parent) : QLabel(parent), caption_(this) {
+  setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setLineWidth(1);
+  setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  setAutoFillBackground(true);
+}
+
+void TStaticText::SetBackground(TColor c) {
+  QPalette p = palette();
+  p.setColor(QPalette::Window, ToQColor(c));
+  setPalette(p);
+}

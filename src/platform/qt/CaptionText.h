@@ -1,0 +1,60 @@
+#pragma once
+// Text controls: the caption buffer, the label and the static text.
+#include <QLabel>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/Color.h"
+#include "platform/qt/Control.h"
+
+// The text of a label or static text. SetCaption keeps the text in a buffer of its own and hands
+// it to the widget at the next pump, so that a readout written during a step allocates nothing;
+// Caption() gives the latest text at once. Texts longer than the buffer are cut.
+class TCaptionText {
+public:
+  static constexpr std::size_t kMaxLength = 255;
+  explicit TCaptionText(QLabel* label);
+  ~TCaptionText();
+  void Set(std::string_view text);
+  std::string_view Get() const { return {text_, length_}; }
+  // Hands every pending text to its widget. Called by the pump.
+  static void FlushAll();
+  std::function<void()> onApplied;  // after the widget took a new text (labels resize)
+
+private:
+  void Apply();
+  QLabel* label_;
+  char text_[kMaxLength];
+  std::size_t length_ = 0;
+  bool pending_ = false;
+  TCaptionText* next_ = nullptr;  // intrusive list of all captions, walked by FlushAll
+};
+
+// Text on the window's surface with the window's background colour. Unless AutoSize is off it
+// takes the size of its caption.
+class TLabel : public QLabel, public TControl {
+public:
+  explicit TLabel(QWidget* parent);
+  QWidget* Widget() override { return this; }
+  void SetCaption(std::string_view text) { caption_.Set(text); }
+  std::string Caption() const { return std::string(caption_.Get()); }
+  bool AutoSize = true;
+
+private:
+  TCaptionText caption_;
+};
+
+// A small text control of its own with a sunken border and a background colour.
+class TStaticText : public QLabel, public TControl {
+public:
+  explicit TStaticText(QWidget* parent);
+  QWidget* Widget() override { return this; }
+  void SetCaption(std::string_view text) { caption_.Set(text); }
+  std::string Caption() const { return std::string(caption_.Get()); }
+  void SetBackground(TColor c);
+
+private:
+  TCaptionText caption_;
+};

@@ -1,0 +1,81 @@
+#include "platform/qt/Form.h"
+
+#include <QCloseEvent>
+#include <QPalette>
+#include <QScreen>
+
+#include "platform/WindowPlacement.h"
+#include "platform/qt/FontAndColor.h"
+#include "platform/qt/Pump.h"
+
+TForm::TForm() : TSurfaceWidget(nullptr) {
+  setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, ToQColor(Color));
+  setPalette(p);
+}
+
+void TForm::SetClientSize(int width, int height) {
+  setFixedSize(width, height);
+  SyncSurfaceSize();
+}
+
+void TForm::SetOuterPosition(int left, int top) {
+  wantedCorner_ = {left, top};
+  move(left, top);
+  if (!placedFrame_.isEmpty()) KeepFrameOnScreen();
+}
+
+void TForm::showEvent(QShowEvent* e) {
+  TSurfaceWidget::showEvent(e);
+  if (placedFrame_.isEmpty()) KeepFrameOnScreen();
+}
+
+// A window manager may add its frame only after the window shows; the window is placed again
+// once with the frame it then has.
+void TForm::moveEvent(QMoveEvent*) {
+  if (!placedFrame_.isEmpty() && frameGeometry().size() != placedFrame_) KeepFrameOnScreen();
+}
+
+void TForm::KeepFrameOnScreen() {
+  const QScreen* s = screen();
+  if (!wantedCorner_ || !s) return;
+  const QRect a = s->availableGeometry();
+  placedFrame_ = frameGeometry().size();
+  const TPoint p = PlaceFrame({a.left(), a.top(), a.left() + a.width(), a.top() + a.height()},
+                              placedFrame_.width(), placedFrame_.height(),
+                              {wantedCorner_->x(), wantedCorner_->y()});
+  if (pos() != QPoint(p.x, p.y)) move(p.x, p.y);
+}
+
+void TForm::SetCaption(const std::string& caption) {
+  setWindowTitle(QString::fromStdString(caption));
+}
+
+void TForm::Repaint() {
+  Invalidate();
+  // TSurfaceWidget has no meta-object of its own, so findChildren<TSurfaceWidget*> would match
+  // every child widget; dynamic_cast picks the surfaces.
+  for (QWidget* w : findChildren<QWidget*>())
+    if (auto* s = dynamic_cast<TSurfaceWidget*>(w)) s->Invalidate();
+}
+
+void TForm::DoPaint() {
+  // The desktop erases the client area to the window colour before the paint handler runs.
+  TCanvas& c = Canvas();
+  const TColor brush = c.Brush.Color;
+  c.Brush.Color = Color;
+  c.FillRect({0, 0, Surface().Width(), Surface().Height()});
+  c.Brush.Color = brush;
+  if (OnPaint) OnPaint(this);
+}
+
+void TForm::closeEvent(QCloseEvent* e) {
+  if (THandlerScope::Depth() > 0) {
+    closePending_ = true;
+    e->ignore();
+    return;
+  }
+  closePending_ = false;
+  e->accept();
+}

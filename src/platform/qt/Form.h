@@ -1,0 +1,45 @@
+#pragma once
+// The main window.
+#include <QPoint>
+#include <QSize>
+#include <optional>
+#include <string>
+
+#include "platform/Color.h"
+#include "platform/qt/Control.h"
+#include "platform/qt/SurfaceWidget.h"
+
+// A fixed-size client area with a surface of its own (drawn under the controls), a paint handler,
+// and a close request that waits for the outermost running handler.
+class TForm : public TSurfaceWidget, public TControl {
+public:
+  TForm();
+  QWidget* Widget() override { return this; }
+  // Client area size, fixed.
+  void SetClientSize(int width, int height);
+  // The outer top-left corner wanted on the screen. It is kept when the whole frame fits in the
+  // available area of the screen the window opens on, else moved just enough (see PlaceFrame);
+  // both the screen and the frame are known only when the window shows.
+  void SetOuterPosition(int left, int top);
+  void SetCaption(const std::string& caption);
+  TColor Color = clBtnFace;
+  TNotifyEvent OnPaint;
+  // True once a close was asked for while a handler was running; the window closes when the
+  // outermost handler returns.
+  bool ClosePending() const { return closePending_; }
+  // Invalidates the form and every surface control on it, as a desktop repaint would.
+  void Repaint();
+
+protected:
+  void DoPaint() override;
+  void closeEvent(QCloseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
+
+private:
+  friend class THandlerScope;
+  void KeepFrameOnScreen();
+  bool closePending_ = false;
+  std::optional<QPoint> wantedCorner_;  // none: the window system places the window
+  QSize placedFrame_;  // the frame size the last placement took; empty until the window shows
+};

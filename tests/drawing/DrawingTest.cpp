@@ -1,0 +1,94 @@
+#include "drawing/Drawing.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "drawing/DrawingTestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DrawingFiles : public ::testing::Test {
+protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("gryx-drawing-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string Write(const std::string& name, const std::string& content) {
+    const fs::path p = dir / name;
+    std::ofstream(p, std::ios::binary) << content;
+    return p.string();
+  }
+  fs::path dir;
+};
+
+TEST_F(DrawingFiles, BadFilesAreRefusedNamingTheFile) {
+  const std::string square = "PD0,0,10,0;";
+  static const struct {
+    const char* name;
+    std::string content;  // not written when empty and named "missing"
+    const char* reason;
+  } cases[] = {
+      {"missing.plt", "", "no such file"},
+      {"empty.plt", "", "the file is empty"},
+      {"notes.txt", "Dear plotter,\n", "not a drawing this program reads (SVG, HPGL or G-code)"},
+      {"big.plt", std::string((64u << 20) + 1, ' '), "larger than 64 MiB"},
+      {"many.plt", "PD" + [] {
+         std::string s;
+         for (int i = 0; i < 4'000'001; ++i) s += "1,2,";
+         return s;
+       }() + "0,0;",
+       "more than 4 million points"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = std::string(c.name) == "missing.plt" ? (dir / c.name).string() : Write(c.name, c.content);
+    const DrawingOrError r = LoadDrawing(path);
+    ASSERT_FALSE(r.drawing);
+    EXPECT_EQ(r.error.Message(), path + ": " + c.reason);
+  }
+  const DrawingOrError d = LoadDrawing(dir.string());
+  ASSERT_FALSE(d.drawing);
+  EXPECT_EQ(d.error.Message(), dir.string() + ": is a directory, not a drawing file");
+}
+
+TEST_F(DrawingFiles, AnUnreadableFileSaysSo) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  const std::string path = Write("locked.plt", "PD0,0,1,1;");
+  fs::permissions(path, fs::perms::none);
+  const DrawingOrError r = LoadDrawing(path);
+  ASSERT_FALSE(r.drawing);
+  EXPECT_EQ(r.error.Message(), path + ": cannot be read: Permission denied");
+}
+
+TEST_F(DrawingFiles, TheSuffixChoosesTheReaderAndAnUnknownOneTheContent) {
+  static const struct {
+    const char* name;
+    const char* content;
+    std::size_t strokes;
+  } cases[] = {
+      {"a.HPGL", "PD0,0,1,1;", 1},
+      {"a.plt", "PD0,0,1,1;PU;PD2,2;", 2},
+      {"a.ngc", "G1 X1 Y1", 1},
+      {"a.svg", R"(<svg xmlns="http://www.w3.org/2000/svg"><line x2="5" y2="5" stroke="black"/></svg>)", 1},
+      {"plot.out", "\n  IN;PD0,0,1,1;", 1},
+      {"job.txt", "N1 G1 X1 Y1\n", 1},
+      {"job2.txt", "(header)\nG1 X1 Y1\n", 1},
+      {"pic", "<?xml version=\"1.0\"?><svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"1\" height=\"1\"/></svg>", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DrawingOrError r = LoadDrawing(Write(c.name, c.content));
+    ASSERT_TRUE(r.drawing) << r.error.Message();
+    EXPECT_EQ(r.drawing->strokes.Count(), c.strokes);
+    EXPECT_EQ(r.drawing->name, c.name);
+  }
+}
+
+}  // namespace
