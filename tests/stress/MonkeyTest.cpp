@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "mechanics/Pacing.h"
 #include "panel/Unit2.h"
 #include "platform/qt/Pump.h"
 #include "support/AllocationCounter.h"
@@ -118,6 +119,7 @@ public:
   }
   // The buttons held as of the last event the window has been given.
   Qt::MouseButtons Held() const { return held_; }
+  void Forget() { held_ = {}; }
 
 protected:
   bool event(QEvent* e) override {
@@ -146,7 +148,7 @@ struct Target {
 class Monkey {
 public:
   Monkey(TForm1& form, FakeClock& clock, std::uint32_t seed, int events)
-      : form_(form), clock_(clock), rng_(seed), budget_(events), fresh_(form.m.scene),
+      : form_(form), clock_(clock), rng_(seed), budget_(events), events_(events), fresh_(form.m.scene),
         mouse_(&form) {
     TForm1& f = form_;
     targets_ = {{f.PaintBox1, "PaintBox1"},     {f.penmoveBox, "penmoveBox"},
@@ -169,10 +171,19 @@ public:
 
   void Run() {
     while (budget_ > 0 && !::testing::Test::HasFatalFailure()) {
+      // Nothing runs here: every movement and hold has returned.
+      resting_ = false;
+      holdAtBottom_ = false;
       PostRandomEvent();
       ProcessMessages();
       if (!form_.isVisible()) {
         ++closes_;
+        // The window went away with buttons held: Qt forgets them and drops their releases, so
+        // the hands start again with every button up. A knob held then stays held, as no release
+        // will reach it; the program itself ends here, and only this driver shows the window again.
+        if (held_) knobLeftHeld_ = form_.m.joy.knobHeld;
+        held_ = {};
+        mouse_.Forget();
         form_.show();
       }
     }
@@ -197,16 +208,22 @@ private:
 
   // Between two steps: the previous step is complete.
   void OnStep() {
+    if (::testing::Test::HasFatalFailure()) return;  // one report, not one a step
     ++steps_;
     readsInStep_ = 0;
     // A hold ends at its release, so with every button up only a demonstration or homing steps.
-    ASSERT_TRUE(mouse_.Held() != Qt::NoButton || form_.m.pacing.movementDepth > 0)
+    knobLeftHeld_ = knobLeftHeld_ && form_.m.joy.knobHeld;
+    const Pacing& p = form_.m.pacing;
+    if (p.movementDepth == 0) holdAtBottom_ = p.holdDepth > 0;
+    ASSERT_TRUE(mouse_.Held() != Qt::NoButton || form_.m.pacing.movementDepth > 0 ||
+                knobLeftHeld_)
         << "a step with every mouse button released and no demonstration or homing running, at ("
         << form_.m.carriage.posX << ", " << form_.m.carriage.posY << ") after " << steps_
         << " steps";
     Check();
     if (budget_ > 0) {
-      if (Chance(0.7)) PostRandomEvent();
+      if (resting_) Rest();
+      else if (Chance(0.7)) PostRandomEvent();
     } else {
       if (stepsAtBudgetEnd_ < 0) stepsAtBudgetEnd_ = steps_;
       PostUnwind();
@@ -250,7 +267,13 @@ private:
   }
 
   void PostMouse(QEvent::Type type, QPoint windowPos, Qt::MouseButton button) {
+    // A button is pressed again only after it has come up, as on a real mouse: a second press
+    // would take the implicit grab from the control the first one went to, and that control
+    // would never see its release.
+    if (type == QEvent::MouseButtonPress && (held_ & button))
+      PostMouse(QEvent::MouseButtonRelease, windowPos, button);
     if (type == QEvent::MouseButtonPress) held_ |= button;
+    if (type == QEvent::MouseButtonRelease && held_ == button) letGo_ = true;
     if (type == QEvent::MouseButtonRelease) held_ &= ~Qt::MouseButtons(button);
     mouse_.Post(type, windowPos, button, held_);
   }
@@ -311,6 +334,43 @@ private:
     } else {
       PostKey();
     }
+    MaybeRest();
+  }
+
+  // A rest lets a hold that steps on after its release show, with no later press to hide it.
+  // It always follows the last button up while a movement runs nested in a hold, and now and then
+  // the last button up with at most one movement running, so that deep nests still build up
+  // between rests. In the second half of the run the hands also let go at once now and then, so
+  // that the machine often comes to a standstill, where holds begin with nothing under them.
+  void MaybeRest() {
+    const Pacing& p = form_.m.pacing;
+    if (letGo_ && !held_ && ((holdAtBottom_ && p.movementDepth > 0) ||
+                             (p.movementDepth <= 1 && Chance(0.3)))) {
+      BeginRest();
+    } else if (!resting_ && budget_ * 2 < events_ && Chance(0.004)) {
+      for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        if (held_ & b) PostMouse(QEvent::MouseButtonRelease, RandomPointOn(&form_), b);
+      BeginRest();
+    }
+    letGo_ = false;
+  }
+
+  void BeginRest() {
+    resting_ = true;
+    restSteps_ = Uniform(0, 60);
+  }
+
+  // A rest: some steps with the hands off, one click on "stop" so that the demonstrations end
+  // soon, then nothing until no demonstration or homing runs.
+  void Rest() {
+    if (restSteps_ > 0) {
+      --restSteps_;
+    } else if (restSteps_ == 0) {
+      --restSteps_;
+      Click(form_.BitBtn2);
+    } else if (form_.m.pacing.movementDepth == 0) {
+      resting_ = false;
+    }
   }
 
   void PaintRequest() {
@@ -335,11 +395,18 @@ private:
   FakeClock& clock_;
   std::mt19937 rng_;
   int budget_;
+  const int events_;
   FreshScene fresh_;
   MouseInjector mouse_;
   std::vector<Target> targets_;
   std::vector<QWidget*> buttons_;
   Qt::MouseButtons held_;
+  bool letGo_ = false;    // the last event posted brought the last held button up
+  bool resting_ = false;
+  int restSteps_ = 0;  // steps of the rest before its click on "stop"; -1 once clicked
+  bool knobLeftHeld_ = false;  // the knob was held when the window went away, and still is
+  // A hold was stepping with no movement running, and every movement running now began inside it.
+  bool holdAtBottom_ = false;
   int readsInStep_ = 0;
   long steps_ = 0;
   bool forceFull_ = false;
