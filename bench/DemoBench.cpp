@@ -4,7 +4,6 @@
 // nominal periods of its steps: wall time over that sum, goal at most 1.02. Prints both at the end.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +15,7 @@
 #include "mechanics/timer_unit.h"
 #include "platform/qt/Pump.h"
 #include "support/FakeClock.h"
+#include "WindowBenchMain.h"
 
 namespace {
 
@@ -84,31 +84,25 @@ void PrintSummary() {
   }
 }
 
+// One window paced by the fake clock, one by the calibrated counter.
+void OpenWindows() {
+  TimeBase fakeTime;
+  fakeTime.clock = &gRig->fake;
+  gRig->fakeForm = std::make_unique<TForm1>(fakeTime);
+  gRig->realForm = std::make_unique<TForm1>(gRig->calibrated);
+  gRig->fakeForm->show();
+  gRig->realForm->show();
+}
+
+void CloseWindows() {
+  gRig->realForm.reset();
+  gRig->fakeForm.reset();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  benchmark::Initialize(&argc, argv);
-  // As the program does: calibrate before any window exists.
   Rig rig;
-  CalibrateClock(rig.calibrated);
-  PrepareEventLoop();
-  QApplication app(argc, argv);
-  TimeBase fakeTime;
-  fakeTime.clock = &rig.fake;
-  rig.fakeForm = std::make_unique<TForm1>(fakeTime);
-  rig.realForm = std::make_unique<TForm1>(rig.calibrated);
-  rig.fakeForm->show();
-  rig.realForm->show();
-  ProcessMessages();
   gRig = &rig;
-
-  std::printf("counter rate: %u ticks per microsecond\n", unsigned(rig.calibrated.cpuMHz));
-  benchmark::RunSpecifiedBenchmarks();
-  PrintSummary();
-  benchmark::Shutdown();
-  gRig = nullptr;
-  rig.realForm.reset();
-  rig.fakeForm.reset();
-  return 0;
+  return RunWindowBench(argc, argv, rig.calibrated, {OpenWindows, PrintSummary, CloseWindows});
 }

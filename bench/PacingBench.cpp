@@ -3,7 +3,6 @@
 // the processing time that StepMotors measures, as a share of the period. Prints both at the end.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +12,7 @@
 #include "mechanics/Pacing.h"
 #include "mechanics/timer_unit.h"
 #include "platform/qt/Pump.h"
+#include "WindowBenchMain.h"
 
 namespace {
 
@@ -87,30 +87,26 @@ void PrintSummary(const char* what, const Result& r) {
               r.procUs, 100.0 * r.procUs / r.period, r.period);
 }
 
+// The window's clock records the readings around each step's work.
+void OpenWindow() {
+  gRig->recorder = std::make_unique<RecordingClock>(*gRig->calibrated.clock);
+  TimeBase time = gRig->calibrated;
+  time.clock = gRig->recorder.get();
+  gRig->form = std::make_unique<TForm1>(time);
+  gRig->form->show();
+}
+
+void PrintSummaries() {
+  PrintSummary("straight", gStraight);
+  PrintSummary("diagonal", gDiagonal);
+}
+
+void CloseWindow() { gRig->form.reset(); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  benchmark::Initialize(&argc, argv);
-  // As the program does: calibrate before any window exists.
   Rig rig;
-  CalibrateClock(rig.calibrated);
-  PrepareEventLoop();
-  QApplication app(argc, argv);
-  rig.recorder = std::make_unique<RecordingClock>(*rig.calibrated.clock);
-  TimeBase time = rig.calibrated;
-  time.clock = rig.recorder.get();
-  rig.form = std::make_unique<TForm1>(time);
-  rig.form->show();
-  ProcessMessages();
   gRig = &rig;
-
-  std::printf("counter rate: %u ticks per microsecond\n", unsigned(rig.calibrated.cpuMHz));
-  benchmark::RunSpecifiedBenchmarks();
-  PrintSummary("straight", gStraight);
-  PrintSummary("diagonal", gDiagonal);
-  benchmark::Shutdown();
-  gRig = nullptr;
-  rig.form.reset();
-  return 0;
+  return RunWindowBench(argc, argv, rig.calibrated, {OpenWindow, PrintSummaries, CloseWindow});
 }

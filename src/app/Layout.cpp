@@ -19,23 +19,26 @@ TLabel* MakeLabel(QWidget* parent, int left, int top, int width, int height, con
   return l;
 }
 
-TSpeedButton* MakeSpeedButton(QWidget* parent, int left, int top, int width, int height,
-                              const char* caption, const TFont& font, int tag) {
-  auto* b = new TSpeedButton(parent);
+// Font, place and tag of a new button; the caller sets its caption.
+template <class Button>
+Button* PlaceButton(Button* b, int left, int top, int width, int height, const TFont& font, int tag) {
   ApplyFont(b, font);
   b->SetBounds(left, top, width, height);
-  b->SetCaption(caption);
   b->Tag = tag;
+  return b;
+}
+
+TSpeedButton* MakeSpeedButton(QWidget* parent, int left, int top, int width, int height,
+                              const char* caption, const TFont& font, int tag) {
+  auto* b = PlaceButton(new TSpeedButton(parent), left, top, width, height, font, tag);
+  b->SetCaption(caption);
   return b;
 }
 
 TButton* MakeButton(QWidget* parent, int left, int top, int width, int height, const char* caption,
                     const TFont& font, int tag) {
-  auto* b = new TButton(parent);
-  ApplyFont(b, font);
-  b->SetBounds(left, top, width, height);
+  auto* b = PlaceButton(new TButton(parent), left, top, width, height, font, tag);
   b->setText(caption);
-  b->Tag = tag;
   return b;
 }
 

@@ -38,8 +38,8 @@ int RunWithoutWindow(const CommandLine& options, char* program) {
   return r.status;
 }
 
-// options.file and options.sort name the drawing that the window is to plot once it is shown.
-int RunWindow([[maybe_unused]] const CommandLine& options, char* program) {
+// options.file, when given, is plotted from the origin once the window is shown.
+int RunWindow(const CommandLine& options, char* program) {
   if (!HasDisplay()) {
     std::fprintf(stderr,
                  "gryx opens a window and needs a display, but none is set (DISPLAY is empty).\n"
@@ -56,6 +56,7 @@ int RunWindow([[maybe_unused]] const CommandLine& options, char* program) {
   QApplication app(qtArgc, qtArgv);
   TForm1 form(time);
   form.show();
+  if (!options.file.empty()) form.OpenWithFile(options.file, options.sort);
   return app.exec();
 }
 

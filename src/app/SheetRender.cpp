@@ -1,6 +1,6 @@
 #include "app/SheetRender.h"
 
-#include <QImage>
+#include <QSaveFile>
 
 #include "mechanics/Carriage.h"
 #include "mechanics/LineSteps.h"
@@ -28,18 +28,13 @@ std::unique_ptr<TBitmap> PlotOnFreshSheet(const Plan& plan) {
   Carriage c;
   s.baseMap = std::make_unique<TBitmap>(900, 940);
   BuildBaseMap(s);
-  for (const PlanAction& a : plan.actions) {
-    switch (a.op) {
-      case PlanOp::PenUp: SetPen(s, c, false); break;
-      case PlanOp::PenDown: SetPen(s, c, true); break;
-      case PlanOp::Travel:
-      case PlanOp::Draw: WalkLine(s, c, a.x, a.y); break;
-    }
-  }
+  RunActions(
+      plan, [] { return true; }, [&](bool down) { SetPen(s, c, down); },
+      [&](std::int16_t x, std::int16_t y) { WalkLine(s, c, x, y); });
   return std::move(s.baseMap);
 }
 
-std::string WriteSheetPng(const TBitmap& baseMap, const std::string& path) {
+QImage SheetImage(const TBitmap& baseMap) {
   const TRect r = sheetRect;
   QImage image(r.Width(), r.Height(), QImage::Format_RGB32);
   for (int y = 0; y < r.Height(); ++y) {
@@ -47,6 +42,17 @@ std::string WriteSheetPng(const TBitmap& baseMap, const std::string& path) {
     auto* dst = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < r.Width(); ++x) dst[x] = qRgb(RedOf(src[x]), GreenOf(src[x]), BlueOf(src[x]));
   }
-  if (!image.save(QString::fromStdString(path), "PNG")) return "the sheet could not be written";
+  return image;
+}
+
+std::string WriteSheetPng(const TBitmap& baseMap, const std::string& path) {
+  QSaveFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::WriteOnly)) return "cannot be written: " + file.errorString().toStdString();
+  if (!SheetImage(baseMap).save(&file, "PNG")) {
+    const std::string reason = file.error() != QFileDevice::NoError ? file.errorString().toStdString() : "the image could not be encoded";
+    file.cancelWriting();
+    return "cannot be written: " + reason;
+  }
+  if (!file.commit()) return "cannot be written: " + file.errorString().toStdString();
   return {};
 }

@@ -1,7 +1,9 @@
 #pragma once
 // A plan plotted without pacing and without a window: a fresh baseMap, the carriage starting at
 // the origin, every pen dot placed as SetPen and each pen-down step place it. The fitted drawing
-// stays within -300..300, so no step meets a travel limit.
+// stays within -300..300, so no step meets a travel limit. And the sheet cut out of a baseMap,
+// as --render writes it and the window saves and copies it.
+#include <QImage>
 #include <memory>
 #include <string>
 
@@ -14,5 +16,8 @@ inline constexpr TRect sheetRect{129, 139, 772, 782};
 
 // The 900 x 940 baseMap after the plot.
 std::unique_ptr<TBitmap> PlotOnFreshSheet(const Plan& plan);
-// Writes sheetRect of baseMap as a PNG; empty on success, else the reason.
+// sheetRect of baseMap, 643 x 643.
+QImage SheetImage(const TBitmap& baseMap);
+// Writes SheetImage as a PNG through a temporary file in the same folder, renamed into place
+// once complete: a failed write leaves no file. Empty on success, else the reason.
 std::string WriteSheetPng(const TBitmap& baseMap, const std::string& path);

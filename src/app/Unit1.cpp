@@ -28,6 +28,7 @@ TForm1::TForm1(const TimeBase& time) {
   SetOuterPosition(809, 64);
   OnPaint = [this](TControl* s) { FormPaint(s); };
   CreateControls();
+  CreateDrawingMenu();
   FormCreate();
 }
 

@@ -1,14 +1,31 @@
 #pragma once
 // The main window: the machine picture on the left, the operator panel on the right.
 #include <QButtonGroup>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "drawing/Drawing.h"
+#include "drawing/Plan.h"
 #include "machine/Machine.h"
 #include "platform/qt/Buttons.h"
 #include "platform/qt/CaptionText.h"
 #include "platform/qt/Form.h"
 #include "platform/qt/PaintBox.h"
 
+class QAction;
+class QFileDialog;
+class QMenu;
+class QString;
+class QMessageBox;
 class Tvel7ELBox;
+
+// The drawing plotted last, for the menu's summary and the saved sheet's suggested name.
+struct LastDrawing {
+  std::string path;  // as the user named it
+  Drawing drawing;
+  PlanStats stats;
+};
 
 class TForm1 : public TForm {
 public:
@@ -49,6 +66,21 @@ public:
   TButton* demoBtn3 = nullptr;
   QButtonGroup* speedGroup = nullptr;
 
+  // The machine picture's right-click menu; the two items with shortcuts are the window's too.
+  QMenu* PopupMenu1 = nullptr;
+  QAction* plotItem = nullptr;     // "Plot a drawing…", Ctrl+O
+  QAction* shorterItem = nullptr;  // "Shorter pen-up travel", checked: the greedy stroke order
+  QAction* summaryItem = nullptr;  // greyed: the last drawing
+  QAction* saveItem = nullptr;     // "Save the sheet as PNG…", Ctrl+S
+  QAction* copyItem = nullptr;     // "Copy the sheet"
+  // Made when first needed; non-modal, so that a running movement goes on behind them. The file
+  // dialogs are made afresh for each use.
+  QFileDialog* openDialog = nullptr;
+  QFileDialog* saveDialog = nullptr;
+  QMessageBox* messageBox = nullptr;
+  QMessageBox* overwriteBox = nullptr;
+  std::optional<LastDrawing> lastDrawing;
+
   void FormCreate();
   void FormDestroy();
   void FormPaint(TControl* Sender);
@@ -65,6 +97,28 @@ public:
   void demoBtn1Click(TControl* Sender);
   void BitBtn2Click(TControl* Sender);
 
+  void PaintBox1ContextPopup(TControl* Sender, int X, int Y);
+  // The menu's greyed line, for the last drawing.
+  void ShowSummary();
+  void FormDropFiles(TControl* Sender, const std::vector<std::string>& files);
+  void plotItemClick();
+  void saveItemClick();
+  void copyItemClick();
+  // Reads path and plots it from where the carriage stands, nested in whatever runs; a refused
+  // file gets one message and changes nothing.
+  void PlotFile(const std::string& path);
+  // PlotFile from the event queue, once the handler asking for it has returned.
+  void QueuePlotFile(const std::string& path);
+  // The command line's FILE, once the window shows: shorter pen-up travel as --sort says, for
+  // it and for the drawings after it, then the plot queued.
+  void OpenWithFile(const std::string& path, bool shorterTravel);
+  // Asks, non-modally, before SaveSheet replaces file.
+  void AskToReplace(const QString& file);
+  // Writes the sheet as PNG; a failure gets a message and leaves no file.
+  void SaveSheet(const std::string& path);
+  // One non-modal message; a new one replaces the text of one still shown.
+  void ShowMessage(const std::string& text);
+
   void MLboxpaint(TControl* Sender);
   void MLboxEnter(TControl* Sender);
   void MLboxLeave(TControl* Sender);
@@ -73,6 +127,7 @@ public:
 
 private:
   void CreateControls();
+  void CreateDrawingMenu();
   bool destroyed_ = false;
 };
 

@@ -2,8 +2,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <clocale>
 #include <cstring>
 #include <filesystem>
+#include <locale.h>
 #include <memory>
 
 #include "drawing/Fitting.h"
@@ -16,23 +18,29 @@ namespace {
 
 DrawingOrError Refused(const std::string& path, std::string reason) { return {std::nullopt, {path, std::move(reason)}}; }
 
+// The system's reason in English, as the program's other words are, whatever the locale.
+std::string SystemReason(int error) {
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
+  return c ? strerror_l(error, c) : std::strerror(error);
+}
+
 // The whole file, or the reason it cannot be had.
 std::string ReadWhole(const std::string& path, std::string& bytes) {
   namespace fs = std::filesystem;
   std::error_code ec;
   const fs::file_status st = fs::status(path, ec);
   if (st.type() == fs::file_type::not_found) return "no such file";
-  if (ec) return "cannot be read: " + ec.message();
+  if (ec) return "cannot be read: " + SystemReason(ec.value());
   if (st.type() == fs::file_type::directory) return "is a directory, not a drawing file";
   if (st.type() != fs::file_type::regular) return "is not a regular file";
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), std::fclose);
-  if (!f) return std::string("cannot be read: ") + std::strerror(errno);
+  if (!f) return "cannot be read: " + SystemReason(errno);
   // Read up to one byte past the limit, so that a file that grew since is still caught.
   bytes.resize(std::min<std::uintmax_t>(fs::file_size(path, ec), kMaxFileBytes) + 1);
   std::size_t got = 0;
   for (std::size_t n; got < bytes.size() && (n = std::fread(bytes.data() + got, 1, bytes.size() - got, f.get())) > 0;)
     got += n;
-  if (std::ferror(f.get())) return std::string("cannot be read: ") + std::strerror(errno);
+  if (std::ferror(f.get())) return "cannot be read: " + SystemReason(errno);
   if (got > kMaxFileBytes) return "larger than 64 MiB";
   bytes.resize(got);
   if (bytes.empty()) return "the file is empty";

@@ -36,6 +36,21 @@ struct Plan {
   PlanStats stats;
 };
 
+// Runs the actions in order: pen(down) for PenUp and PenDown, move(x, y) for Travel and Draw.
+// more() is asked before each move, and a no ends the run there: a stop takes effect between
+// two moves, never within one.
+template <typename More, typename Pen, typename Move>
+void RunActions(const Plan& plan, More&& more, Pen&& pen, Move&& move) {
+  for (const PlanAction& a : plan.actions) {
+    if (a.op == PlanOp::PenUp || a.op == PlanOp::PenDown) {
+      pen(a.op == PlanOp::PenDown);
+    } else {
+      if (!more()) return;
+      move(a.x, a.y);
+    }
+  }
+}
+
 // Strokes in this order from start.
 Plan PlanStrokes(const Strokes& strokes, const std::vector<OrderedStroke>& order, StepPoint start);
 // File order, or the shorter pen-up travel order when asked (and strictly shorter).

@@ -1,5 +1,8 @@
 #include "panel/MotorBoxes.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "machine/Machine.h"
 #include "mechanics/Pacing.h"
 #include "panel/Unit2.h"
@@ -54,27 +57,17 @@ void MLboxpaint(Tvel7ELBox* box) {
   c.Brush.Color = clSilver;
   c.FillRect({0, 0, box->Width(), box->Height()});
   c.Pen.Color = clBlack;
-  switch (box->Tag) {
-    case 1:
-    case 2:  // one motor: up above, down below
-      DrawArrow(c, 12, 25, 5);
-      DrawArrow(c, 12, 35, 55);
-      break;
-    case 3:  // both motors, same sense
-      DrawArrow(c, 7, 25, 5);
-      DrawArrow(c, 22, 25, 5);
-      DrawArrow(c, 7, 35, 55);
-      DrawArrow(c, 22, 35, 55);
-      break;
-    case 4:  // both motors, opposite senses
-      DrawArrow(c, 7, 25, 5);
-      DrawArrow(c, 22, 5, 25);
-      DrawArrow(c, 7, 35, 55);
-      DrawArrow(c, 22, 55, 35);
-      break;
-    default:
-      break;
-  }
+  // Per box: one motor (up above, down below), both in the same sense, both in opposite senses.
+  struct Arrow {
+    std::uint8_t x, from, to;
+  };
+  static const std::vector<Arrow> kArrows[] = {
+      {{12, 25, 5}, {12, 35, 55}},
+      {{7, 25, 5}, {22, 25, 5}, {7, 35, 55}, {22, 35, 55}},
+      {{7, 25, 5}, {22, 5, 25}, {7, 35, 55}, {22, 55, 35}},
+  };
+  if (box->Tag < 1 || box->Tag > 4) return;
+  for (const Arrow& a : kArrows[box->Tag <= 2 ? 0 : box->Tag - 2]) DrawArrow(c, a.x, a.from, a.to);
 }
 
 void MLboxEnter(Tvel7ELBox* box) { DrawBevel(box, 2, clWhite, clBlack); }

@@ -148,14 +148,19 @@ void DrawBeltLine(TBitmap& bitmap, std::int16_t x1, std::int16_t y1, std::int16_
   Line(cv, x1, y1, x2, y2);
 }
 
-void BuildGantryMap(Scene& s) {
-  TBitmap& gantry = *s.gantryMap;
-  TCanvas& cv = gantry.Canvas;
+// A moving part's picture starts white (its see-through colour) and draws orange with black edges.
+static void StartMovingPart(TCanvas& cv, int width, int height) {
   cv.Brush.Color = clWhite;
-  cv.FillRect({0, 0, 900, 140});
+  cv.FillRect({0, 0, width, height});
   cv.Brush.Color = kOrange;
   cv.Pen.Width = 2;
   cv.Pen.Color = clBlack;
+}
+
+void BuildGantryMap(Scene& s) {
+  TBitmap& gantry = *s.gantryMap;
+  TCanvas& cv = gantry.Canvas;
+  StartMovingPart(cv, 900, 140);
   cv.RoundRect(11, 1, 90, 140, 10, 10);  // end blocks over the rails
   cv.RoundRect(811, 1, 890, 140, 10, 10);
   DrawGantryPulley(gantry, 68, 50, 3);
@@ -206,11 +211,7 @@ void DrawGantryPulley(TBitmap& gantryMap, std::int16_t x, std::int16_t y, std::u
 void BuildCarriageMap(Scene& s) {
   TBitmap& carriage = *s.carriageMap;
   TCanvas& cv = carriage.Canvas;
-  cv.Brush.Color = clWhite;
-  cv.FillRect({0, 0, 80, 80});
-  cv.Brush.Color = kOrange;
-  cv.Pen.Width = 2;
-  cv.Pen.Color = clBlack;
+  StartMovingPart(cv, 80, 80);
   cv.RoundRect(1, 1, 80, 80, 10, 10);  // body
   cv.Pen.Width = 1;
   cv.Brush.Color = clWhite;

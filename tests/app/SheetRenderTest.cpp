@@ -7,9 +7,8 @@
 #include <filesystem>
 
 #include "app/DrawingCommands.h"
+#include "demos/PlotDrawing.h"
 #include "drawing/Drawing.h"
-#include "mechanics/Carriage.h"
-#include "mechanics/PlotTo.h"
 #include "support/FakeClock.h"
 #include "support/WindowlessMachine.h"
 
@@ -22,20 +21,12 @@ const char* const kSvg = R"~(<svg xmlns="http://www.w3.org/2000/svg" width="200"
   <path d="M150 60 L150 60"/><polyline points="10,115 60,115 60,118" fill="none" stroke="black"/>
 </svg>)~";
 
-// The window's machine, plotting the plan through the real PlotTo and SetPen with paced steps
-// that cost no time.
+// The window's machine plotting the plan with paced steps that cost no time.
 std::unique_ptr<TBitmap> PlotOnWindowlessMachine(const Plan& plan) {
   FakeClock clock;
   WindowlessMachine w;
   w.m->time.clock = &clock;
-  for (const PlanAction& a : plan.actions) {
-    switch (a.op) {
-      case PlanOp::PenUp: SetPen(w.m->scene, w.m->carriage, false); break;
-      case PlanOp::PenDown: SetPen(w.m->scene, w.m->carriage, true); break;
-      case PlanOp::Travel:
-      case PlanOp::Draw: PlotTo(*w.m, a.x, a.y); break;
-    }
-  }
+  PlotPlan(*w.m, plan);
   return std::move(w.m->scene.baseMap);
 }
 

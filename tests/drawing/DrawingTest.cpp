@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "drawing/DrawingTestSupport.h"
+#include "support/Unprivileged.h"
 
 namespace {
 
@@ -58,13 +59,15 @@ TEST_F(DrawingFiles, BadFilesAreRefusedNamingTheFile) {
   EXPECT_EQ(d.error.Message(), dir.string() + ": is a directory, not a drawing file");
 }
 
+// Root reads every file: the read runs in a child that is not root.
 TEST_F(DrawingFiles, AnUnreadableFileSaysSo) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
   const std::string path = Write("locked.plt", "PD0,0,1,1;");
   fs::permissions(path, fs::perms::none);
-  const DrawingOrError r = LoadDrawing(path);
-  ASSERT_FALSE(r.drawing);
-  EXPECT_EQ(r.error.Message(), path + ": cannot be read: Permission denied");
+  const std::string message = RunUnprivileged([&] {
+    const DrawingOrError r = LoadDrawing(path);
+    return r.drawing ? std::string("read") : r.error.Message();
+  });
+  EXPECT_EQ(message, path + ": cannot be read: Permission denied");
 }
 
 TEST_F(DrawingFiles, TheSuffixChoosesTheReaderAndAnUnknownOneTheContent) {

@@ -1,5 +1,8 @@
 #pragma once
 // Strokes written as lists of points, for the tables of the reader tests.
+#include <gtest/gtest.h>
+
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -24,4 +27,44 @@ inline std::ostream& operator<<(std::ostream& o, const OrderedStroke& s) {
 // The fitted strokes of content, or the error's message as the only "stroke" name in a failure.
 inline DrawingOrError Parse(std::string_view content, DrawingFormat format, const std::string& name = "t") {
   return ParseDrawing(name, content, format);
+}
+
+inline Strokes Make(const StrokeList& list) {
+  Strokes s;
+  for (const auto& stroke : list) {
+    s.starts.push_back(std::uint32_t(s.points.size()));
+    s.points.insert(s.points.end(), stroke.begin(), stroke.end());
+  }
+  return s;
+}
+
+// A file's content that the reader refuses, and the one message it must give.
+struct Refusal {
+  std::string text;
+  std::string message;
+};
+
+inline void ExpectRefused(const std::vector<Refusal>& cases, DrawingFormat format, const std::string& name) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const DrawingOrError r = Parse(c.text, format, name);
+    ASSERT_FALSE(r.drawing);
+    EXPECT_EQ(r.error.Message(), c.message);
+  }
+}
+
+// A file's content that the reader accepts, and the strokes it must give.
+struct Reading {
+  std::string text;
+  StrokeList strokes;
+  const char* why;
+};
+
+inline void ExpectStrokes(const std::vector<Reading>& cases, DrawingFormat format) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    const DrawingOrError r = Parse(c.text, format);
+    ASSERT_TRUE(r.drawing) << r.error.Message();
+    EXPECT_EQ(ListOf(r.drawing->strokes), c.strokes);
+  }
 }

@@ -11,11 +11,7 @@ namespace {
 
 // Drawings spanning 600 units: a unit is a step. Machine y is flipped.
 TEST(GcodeReader, ProgramsGiveTheirStrokes) {
-  static const struct {
-    const char* text;
-    StrokeList strokes;
-    const char* why;
-  } cases[] = {
+  ExpectStrokes({
       {"G0 X0 Y0\nG1 X600\nG1 Y600\nG0 X0\n", {{{-300, 300}, {300, 300}, {300, -300}}},
        "no pen codes, no Z: G0 up, G1 down"},
       {"N10 G0 X0 Y0 (start)\nN20 G01 X600 F300 ; feed\nY600\n", {{{-300, 300}, {300, 300}, {300, -300}}},
@@ -29,13 +25,7 @@ TEST(GcodeReader, ProgramsGiveTheirStrokes) {
       {"G0 X100 Y100\nG92 X0 Y0\nG1 X600\nG28\nG1 X0 Y600\n", {{{-214, 214}, {300, 214}}, {{-300, 300}, {-214, -300}}},
        "G92 sets the position; G28 homes with the pen up (s = 600 / 700)"},
       {"G0 X0 Y0\nG1 X600\nM2\nG1 Y600\n", {{{-300, 0}, {300, 0}}}, "M2 ends the program"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.why);
-    const DrawingOrError r = Parse(c.text, DrawingFormat::Gcode);
-    ASSERT_TRUE(r.drawing) << r.error.Message();
-    EXPECT_EQ(ListOf(r.drawing->strokes), c.strokes);
-  }
+  }, DrawingFormat::Gcode);
 }
 
 // Arcs are measured by their exact extent, so they reach the paper's edges, and flattened after
@@ -80,23 +70,14 @@ TEST(GcodeReader, UnsupportedCodesAreNamedOnce) {
 }
 
 TEST(GcodeReader, BadContentIsRefusedWithItsPlace) {
-  static const struct {
-    const char* text;
-    const char* message;
-  } cases[] = {
+  ExpectRefused({
       {"G0 X0\nG1 X (no number)\n", "f.nc: line 2, column 6: expected a number after 'X'"},
       {"G0 X0 (open\n", "f.nc: line 1, column 7: comment not closed on its line"},
       {"G1 X#1\n", "f.nc: line 1, column 5: expected a number after 'X'"},
       {"G1 X1 = 2\n", "f.nc: line 1, column 7: expected a G-code word, found '='"},
       {"G1 X1\nG1 Y3000000000\n", "f.nc: line 2, column 5: a number beyond 1e9 units"},
       {"G0 X1 Y1\nG0 X5\n", "f.nc: the drawing has no stroke"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    const DrawingOrError r = Parse(c.text, DrawingFormat::Gcode, "f.nc");
-    ASSERT_FALSE(r.drawing);
-    EXPECT_EQ(r.error.Message(), c.message);
-  }
+  }, DrawingFormat::Gcode, "f.nc");
 }
 
 }  // namespace

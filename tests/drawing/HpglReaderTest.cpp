@@ -9,11 +9,7 @@ namespace {
 // Every drawing here spans 600 units, so that a unit is a step; plotter y is flipped, and the
 // centre of the box goes to the origin.
 TEST(HpglReader, CommandsGiveTheirStrokes) {
-  static const struct {
-    const char* text;
-    StrokeList strokes;
-    const char* why;
-  } cases[] = {
+  ExpectStrokes({
       {"IN;PU0,0;PD600,0,600,600;PU;", {{{-300, 300}, {300, 300}, {300, -300}}}, "y grows upward: flipped"},
       {"in;pu0 0;pd 600 0 600 600;", {{{-300, 300}, {300, 300}, {300, -300}}}, "any case, spaces"},
       {"PU0,0PD600,0\nPD600,600", {{{-300, 300}, {300, 300}, {300, -300}}}, "ended by the next command, a line break"},
@@ -27,13 +23,7 @@ TEST(HpglReader, CommandsGiveTheirStrokes) {
       {"PU600,300;PD;AR-300,0,-90,45;PU;", {{{300, -300}, {124, 124}, {-300, 300}}},
        "a relative arc, clockwise: its chord point is part of the extent"},
       {"PU0,0;PD600,600;LBtext\x03PD600,0;", {{{-300, 300}, {300, -300}, {300, 300}}}, "label text skipped"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.why);
-    const DrawingOrError r = Parse(c.text, DrawingFormat::Hpgl);
-    ASSERT_TRUE(r.drawing) << r.error.Message();
-    EXPECT_EQ(ListOf(r.drawing->strokes), c.strokes);
-  }
+  }, DrawingFormat::Hpgl);
 }
 
 TEST(HpglReader, UnsupportedCommandsAreNamedOnce) {
@@ -45,10 +35,7 @@ TEST(HpglReader, UnsupportedCommandsAreNamedOnce) {
 }
 
 TEST(HpglReader, BadContentIsRefusedWithItsPlace) {
-  static const struct {
-    const char* text;
-    const char* message;
-  } cases[] = {
+  ExpectRefused({
       {"IN;PD10,20,30;", "f.plt: line 1, column 4: odd number of coordinates"},
       {"IN;\nPD10,@;", "f.plt: line 2, column 6: expected a number, found '@'"},
       {"IN;\n  5,5;", "f.plt: line 2, column 3: expected a two-letter HPGL command, found '5'"},
@@ -58,13 +45,7 @@ TEST(HpglReader, BadContentIsRefusedWithItsPlace) {
       {"CI;", "f.plt: line 1, column 1: CI takes a radius and an optional chord angle"},
       {"AA1,2;", "f.plt: line 1, column 1: AA takes a centre, a sweep angle and an optional chord angle"},
       {"IN;SP1;PU10,10;", "f.plt: the drawing has no stroke"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    const DrawingOrError r = Parse(c.text, DrawingFormat::Hpgl, "f.plt");
-    ASSERT_FALSE(r.drawing);
-    EXPECT_EQ(r.error.Message(), c.message);
-  }
+  }, DrawingFormat::Hpgl, "f.plt");
 }
 
 }  // namespace

@@ -5,21 +5,21 @@
 #include <random>
 #include <string>
 
+#include "demos/PlotDrawing.h"
 #include "drawing/DrawingTestSupport.h"
 #include "mechanics/Carriage.h"
 #include "mechanics/Pacing.h"
-#include "mechanics/PlotTo.h"
 #include "support/StepCodesFixture.h"
 
 namespace {
 
-Strokes Make(const StrokeList& list) {
-  Strokes s;
-  for (const auto& stroke : list) {
-    s.starts.push_back(std::uint32_t(s.points.size()));
-    s.points.insert(s.points.end(), stroke.begin(), stroke.end());
-  }
-  return s;
+// Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "t" + std::string.
+void AppendMove(std::string& s, char kind, const PlanAction& a) {
+  s += kind;
+  s += std::to_string(a.x);
+  s += ',';
+  s += std::to_string(a.y);
+  s += ' ';
 }
 
 std::string Ops(const Plan& p) {
@@ -28,8 +28,8 @@ std::string Ops(const Plan& p) {
     switch (a.op) {
       case PlanOp::PenUp: s += "U "; break;
       case PlanOp::PenDown: s += "D "; break;
-      case PlanOp::Travel: s += "t" + std::to_string(a.x) + "," + std::to_string(a.y) + " "; break;
-      case PlanOp::Draw: s += "d" + std::to_string(a.x) + "," + std::to_string(a.y) + " "; break;
+      case PlanOp::Travel: AppendMove(s, 't', a); break;
+      case PlanOp::Draw: AppendMove(s, 'd', a); break;
     }
   }
   return s;
@@ -56,7 +56,7 @@ TEST(Plan, StrokesBecomeMovesAndJoinedOnesKeepThePenDown) {
   }
 }
 
-// The plan's step counts and times are those of the real PlotTo driving the window's machine.
+// The plan's step counts and times are those of the window's machine plotting it.
 using PlanOnTheMachine = StepCodesFixture;
 
 TEST_F(PlanOnTheMachine, StepsAndTimesAreWhatPlotToTakes) {
@@ -79,14 +79,7 @@ TEST_F(PlanOnTheMachine, StepsAndTimesAreWhatPlotToTakes) {
         micros[speed] += StepPeriod(M().pacing, d);
       }
     };
-    for (const PlanAction& a : plan.actions) {
-      switch (a.op) {
-        case PlanOp::PenUp: SetPen(M().scene, C(), false); break;
-        case PlanOp::PenDown: SetPen(M().scene, C(), true); break;
-        case PlanOp::Travel:
-        case PlanOp::Draw: PlotTo(M(), a.x, a.y); break;
-      }
-    }
+    PlotPlan(M(), plan);
     EXPECT_EQ(plan.stats.penDownSteps, down);
     EXPECT_EQ(plan.stats.penUpSteps, up);
     for (int speed = 1; speed <= 3; ++speed) EXPECT_EQ(plan.stats.TimeMicros(speed), micros[speed]) << speed;

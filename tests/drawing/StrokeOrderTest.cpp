@@ -9,15 +9,6 @@
 
 namespace {
 
-Strokes Make(const StrokeList& list) {
-  Strokes s;
-  for (const auto& stroke : list) {
-    s.starts.push_back(std::uint32_t(s.points.size()));
-    s.points.insert(s.points.end(), stroke.begin(), stroke.end());
-  }
-  return s;
-}
-
 using Order = std::vector<OrderedStroke>;
 
 TEST(StrokeOrder, GreedyTakesTheNearestStartEitherWay) {

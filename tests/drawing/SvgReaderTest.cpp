@@ -16,33 +16,23 @@ std::string Svg(const std::string& body) {
 
 // A 600 x 600 document: a unit is a step and (300, 300) is the origin, once the shapes span it.
 TEST(SvgReader, ShapesGiveTheirOutlinesOnce) {
-  static const struct {
-    std::string body;
-    StrokeList strokes;
-    const char* why;
-  } cases[] = {
-      {R"~(<rect width="600" height="600" fill="red" stroke="black"/>)~",
+  ExpectStrokes({
+      {Svg(R"~(<rect width="600" height="600" fill="red" stroke="black"/>)~"),
        {{{-300, -300}, {300, -300}, {300, 300}, {-300, 300}, {-300, -300}}}, "filled and stroked: once, closed"},
-      {R"~(<path d="M0 0 L600 0 M0 600 L600 600" fill="none" stroke="black"/>)~",
+      {Svg(R"~(<path d="M0 0 L600 0 M0 600 L600 600" fill="none" stroke="black"/>)~"),
        {{{-300, -300}, {300, -300}}, {{-300, 300}, {300, 300}}}, "each subpath a stroke"},
-      {R"~(<polyline points="0,0 600,0 600,600" fill="none" stroke="black"/>)~",
+      {Svg(R"~(<polyline points="0,0 600,0 600,600" fill="none" stroke="black"/>)~"),
        {{{-300, -300}, {300, -300}, {300, 300}}}, "an open polyline stays open"},
-      {R"~(<g transform="translate(300 0) scale(0.5)"><line x1="0" y1="0" x2="0" y2="1200" stroke="black"/></g>
-          <line x1="0" y1="0" x2="600" y2="0" stroke="black"/>)~",
+      {Svg(R"~(<g transform="translate(300 0) scale(0.5)"><line x1="0" y1="0" x2="0" y2="1200" stroke="black"/></g>
+          <line x1="0" y1="0" x2="600" y2="0" stroke="black"/>)~"),
        {{{0, -300}, {0, 300}}, {{-300, -300}, {300, -300}}}, "with the state's transform"},
-      {R"~(<rect width="600" height="600" stroke="black" fill="none"/><rect x="5" width="9" height="9" display="none"/>
-          <rect y="5" width="9" height="9" visibility="hidden"/><rect width="5" height="5" fill="none" stroke="none"/>)~",
+      {Svg(R"~(<rect width="600" height="600" stroke="black" fill="none"/><rect x="5" width="9" height="9" display="none"/>
+          <rect y="5" width="9" height="9" visibility="hidden"/><rect width="5" height="5" fill="none" stroke="none"/>)~"),
        {{{-300, -300}, {300, -300}, {300, 300}, {-300, 300}, {-300, -300}}}, "hidden elements skipped"},
-      {R"~(<clipPath id="c"><rect width="9" height="9"/></clipPath><symbol id="s"><rect width="9" height="9"/></symbol>
-          <defs><rect id="r" width="9" height="9"/></defs><line x2="600" y2="600" stroke="black" clip-path="url(#c)"/>)~",
+      {Svg(R"~(<clipPath id="c"><rect width="9" height="9"/></clipPath><symbol id="s"><rect width="9" height="9"/></symbol>
+          <defs><rect id="r" width="9" height="9"/></defs><line x2="600" y2="600" stroke="black" clip-path="url(#c)"/>)~"),
        {{{-300, -300}, {300, 300}}}, "no shapes from clip paths, symbols and defs"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.why);
-    const DrawingOrError r = Parse(Svg(c.body), DrawingFormat::Svg);
-    ASSERT_TRUE(r.drawing) << r.error.Message();
-    EXPECT_EQ(ListOf(r.drawing->strokes), c.strokes);
-  }
+  }, DrawingFormat::Svg);
 }
 
 // A circle's cubics are measured by their exact extent, which touches the paper's edges, and
@@ -78,10 +68,7 @@ TEST(SvgReader, TextImagesAndClipPathsAreNamedOnce) {
 }
 
 TEST(SvgReader, BadContentIsRefusedWithItsPlace) {
-  static const struct {
-    std::string text;
-    const char* message;
-  } cases[] = {
+  ExpectRefused({
       {"<svg xmlns=\"http://www.w3.org/2000/svg\">\n  <rect width=\"5\"\n</svg>",
        "f.svg: line 3, column 1: Expected '>' or '/', but got '<'."},
       {"<svg xmlns=\"http://www.w3.org/2000/svg\"><g></svg>",
@@ -91,13 +78,7 @@ TEST(SvgReader, BadContentIsRefusedWithItsPlace) {
       {Svg(R"~(<line x2="5" y2="5" stroke="black"/>)~") + "<svg/>", "f.svg: line 1, column 156: Extra content at end of document."},
       {Svg(""), "f.svg: the drawing has no stroke"},
       {Svg(R"~(<line x2="2e9" y2="1" stroke="black"/>)~"), "f.svg: a coordinate is not a finite number within 1e9 units"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    const DrawingOrError r = Parse(c.text, DrawingFormat::Svg, "f.svg");
-    ASSERT_FALSE(r.drawing);
-    EXPECT_EQ(r.error.Message(), c.message);
-  }
+  }, DrawingFormat::Svg, "f.svg");
 }
 
 }  // namespace

@@ -7,21 +7,14 @@ gryx=$1
 tool=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export GRYX="$gryx" TOOL="$tool" WORK="$work"
+export GRYX="$gryx" TOOL="$tool" WORK="$work" WINDOW_SH="$(dirname "$0")/../../scripts/window.sh"
 # The other tests run on the offscreen platform; this one needs the real X11 one.
 export QT_QPA_PLATFORM=xcb
 
 bash "$(dirname "$0")/../../scripts/xvfb.sh" bash -c '
   set -euo pipefail
-  "$GRYX" & pid=$!
-  trap "kill $pid 2>/dev/null || true" EXIT
-  win=""
-  for _ in $(seq 600); do
-    win=$(xdotool search --name "^Gryx simulator$" 2>/dev/null | head -1 || true)
-    [ -n "$win" ] && break
-    sleep 0.1
-  done
-  [ -n "$win" ] || { echo "window not found"; exit 1; }
+  . "$WINDOW_SH"
+  start_window "$GRYX"
   sleep 1
   click() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep 0.3; }
   click 1048 259   # fast
@@ -39,11 +32,6 @@ bash "$(dirname "$0")/../../scripts/xvfb.sh" bash -c '
   set -- $now
   [ "$1" = 5 ] && [ "$2" = -31 ] || { echo "carriage not at (5, -31)"; exit 1; }
   [ "$3" -gt 2000 ] || { echo "no trace on the paper"; exit 1; }
-  "$TOOL" close "$win"
-  status=0
-  wait $pid || status=$?
-  echo "exit status $status"
-  trap - EXIT
-  [ $status -eq 0 ]
+  close_window "$TOOL"
 '
 echo "1 passed, 0 failed"

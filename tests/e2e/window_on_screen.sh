@@ -4,28 +4,17 @@
 # frame is the client area. Usage: window_on_screen.sh GRYX E2E_TOOL WIDTHxHEIGHT X Y
 set -euo pipefail
 export GRYX=$1 TOOL=$2 SCREEN_W=${3%x*} SCREEN_H=${3#*x} WANT_X=$4 WANT_Y=$5
-export XVFB_SCREEN="${3}x24" QT_QPA_PLATFORM=xcb
+export XVFB_SCREEN="${3}x24" QT_QPA_PLATFORM=xcb WINDOW_SH="$(dirname "$0")/../../scripts/window.sh"
 
 bash "$(dirname "$0")/../../scripts/xvfb.sh" bash -c '
   set -euo pipefail
-  "$GRYX" & pid=$!
-  trap "kill $pid 2>/dev/null || true" EXIT
-  win=""
-  for _ in $(seq 600); do
-    win=$(xdotool search --onlyvisible --name "^Gryx simulator$" 2>/dev/null | head -1 || true)
-    [ -n "$win" ] && break
-    sleep 0.1
-  done
-  [ -n "$win" ] || { echo "window not found"; exit 1; }
+  . "$WINDOW_SH"
+  start_window "$GRYX"
   sleep 0.5
   eval "$(xdotool getwindowgeometry --shell "$win")"   # sets X, Y, WIDTH, HEIGHT
   echo "screen ${SCREEN_W}x${SCREEN_H}: window at ($X, $Y), ${WIDTH}x${HEIGHT}"
   [ "$X" = "$WANT_X" ] && [ "$Y" = "$WANT_Y" ] || { echo "expected ($WANT_X, $WANT_Y)"; exit 1; }
   [ $((X + WIDTH)) -le "$SCREEN_W" ] || { echo "window runs off the right edge"; exit 1; }
-  "$TOOL" close "$win"
-  status=0
-  wait $pid || status=$?
-  trap - EXIT
-  [ $status -eq 0 ] || { echo "exit status $status"; exit 1; }
+  close_window "$TOOL"
 '
 echo "1 passed, 0 failed"

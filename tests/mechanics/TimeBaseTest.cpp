@@ -40,6 +40,17 @@ struct Calibration {
   std::uint16_t cpuMHz;          // 0: the counter is unusable
 };
 
+// Calibrates a time base against fake, set up with the case's readings.
+TimeBase Calibrated(const Calibration& c, FakeClock& fake) {
+  fake.ms = c.ms;
+  fake.msPerTickRead = c.msPerTickRead;
+  fake.advancePerRead = c.ticksPerRead;
+  TimeBase t;
+  t.clock = &fake;
+  CalibrateClock(t);
+  return t;
+}
+
 // Fake readings, in order: tick, tick (the new tick), counter t0, tick c, then counter t1 and
 // tick d by turns until d - c >= 500.
 TEST(TimeBaseTest, CalibrationTruncatesTheMeasuredRate) {
@@ -54,12 +65,7 @@ TEST(TimeBaseTest, CalibrationTruncatesTheMeasuredRate) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     FakeClock fake;
-    fake.ms = c.ms;
-    fake.msPerTickRead = c.msPerTickRead;
-    fake.advancePerRead = c.ticksPerRead;
-    TimeBase t;
-    t.clock = &fake;
-    CalibrateClock(t);
+    const TimeBase t = Calibrated(c, fake);
     EXPECT_EQ(t.cpuMHz, c.cpuMHz);
     EXPECT_EQ(t.clock, &fake);
   }
@@ -75,12 +81,7 @@ TEST(TimeBaseTest, AnUnusableCounterIsReplacedByTheSteadyClock) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     FakeClock fake;
-    fake.ms = c.ms;
-    fake.msPerTickRead = c.msPerTickRead;
-    fake.advancePerRead = c.ticksPerRead;
-    TimeBase t;
-    t.clock = &fake;
-    CalibrateClock(t);
+    const TimeBase t = Calibrated(c, fake);
     EXPECT_EQ(t.clock, &SteadyCounter());
     EXPECT_EQ(t.cpuMHz, kSteadyCounterMHz);
   }

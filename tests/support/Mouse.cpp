@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWidget>
 #include <QWindow>
 #include <memory>
@@ -42,4 +43,11 @@ void PostWindowClick(QWidget* form, QWidget* w) {
                             {QEvent::MouseButtonRelease, Qt::MouseButtons()}})
     QCoreApplication::postEvent(
         win, new QMouseEvent(type, p, win->mapToGlobal(p), Qt::LeftButton, held, Qt::NoModifier));
+}
+
+void ClickThroughWindow(QWidget* w, QPoint at, Qt::MouseButton button) {
+  QWindow* window = w->window()->windowHandle();
+  const QPoint p = window->mapFromGlobal(w->mapToGlobal(at));
+  QTest::mousePress(window, button, Qt::NoModifier, p);
+  QTest::mouseRelease(window, button, Qt::NoModifier, p);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "support/WindowFixture.h"
 #include "view/Scene.h"
 
@@ -9,12 +11,21 @@ namespace {
 
 using ArtworkTest = WindowFixture;
 
+struct Probe {
+  const char* what;
+  int x, y;
+  TColor color;
+};
+
+void ExpectPixels(const TBitmap& map, std::span<const Probe> probes) {
+  for (const auto& p : probes) {
+    SCOPED_TRACE(p.what);
+    EXPECT_EQ(map.GetPixel(p.x, p.y), p.color) << "at (" << p.x << ", " << p.y << ")";
+  }
+}
+
 TEST_F(ArtworkTest, BaseMapAfterStartUp) {
-  static const struct {
-    const char* what;
-    int x, y;
-    TColor color;
-  } probes[] = {
+  static const Probe probes[] = {
       {"frame background", 0, 0, 0xE0E0E0},
       {"both centre lines cross at the origin", 450, 460, 0xC00000},
       {"top grid line, off = 0", 145, 140, 0xFFC0C0},
@@ -41,19 +52,11 @@ TEST_F(ArtworkTest, BaseMapAfterStartUp) {
       {"left inner belt run", 59, 500, 0x404040},
       {"right outer belt run", 879, 500, 0x404040},
   };
-  const TBitmap& base = *M().scene.baseMap;
-  for (const auto& p : probes) {
-    SCOPED_TRACE(p.what);
-    EXPECT_EQ(base.GetPixel(p.x, p.y), p.color) << "at (" << p.x << ", " << p.y << ")";
-  }
+  ExpectPixels(*M().scene.baseMap, probes);
 }
 
 TEST_F(ArtworkTest, GantryAndCarriagePictures) {
-  static const struct {
-    const char* what;
-    int x, y;
-    TColor color;
-  } gantryProbes[] = {
+  static const Probe gantryProbes[] = {
       // The first pulley's outline keeps the end blocks' black pen, the others the belt's.
       {"upper-left pulley outline (top)", 68, 42, clBlack},
       {"lower-left pulley outline (bottom)", 68, 127, 0x404040},
@@ -67,20 +70,20 @@ TEST_F(ArtworkTest, GantryAndCarriagePictures) {
       {"lower cross run", 300, 109, 0x404040},
       {"see-through between the beams", 300, 60, clWhite},
   };
+  ExpectPixels(*M().scene.gantryMap, gantryProbes);
   const TBitmap& gantry = *M().scene.gantryMap;
-  for (const auto& p : gantryProbes) {
-    SCOPED_TRACE(p.what);
-    EXPECT_EQ(gantry.GetPixel(p.x, p.y), p.color) << "at (" << p.x << ", " << p.y << ")";
-  }
   EXPECT_TRUE(gantry.Transparent);
   EXPECT_EQ(gantry.TransparentColor, clWhite);
 
+  static const Probe carriageProbes[] = {
+      {"corner", 0, 0, clWhite},
+      {"body", 20, 20, 0x00C0FF},
+      {"the pen hole", 40, 40, clWhite},
+      {"left clamp", 0, 35, clBlack},
+      {"right clamp", 79, 44, clBlack},
+  };
+  ExpectPixels(*M().scene.carriageMap, carriageProbes);
   const TBitmap& carriage = *M().scene.carriageMap;
-  EXPECT_EQ(carriage.GetPixel(0, 0), clWhite);
-  EXPECT_EQ(carriage.GetPixel(20, 20), 0x00C0FF);
-  EXPECT_EQ(carriage.GetPixel(40, 40), clWhite);  // the pen hole
-  EXPECT_EQ(carriage.GetPixel(0, 35), clBlack);   // left clamp
-  EXPECT_EQ(carriage.GetPixel(79, 44), clBlack);  // right clamp
   EXPECT_TRUE(carriage.Transparent);
   EXPECT_EQ(carriage.TransparentColor, clWhite);
 }

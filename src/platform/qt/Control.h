@@ -27,6 +27,7 @@ public:
 using TNotifyEvent = std::function<void(TControl* sender)>;
 using TMouseEvent = std::function<void(TControl* sender, TMouseButton button, int x, int y)>;
 using TMouseMoveEvent = std::function<void(TControl* sender, int x, int y)>;
+using TContextPopupEvent = std::function<void(TControl* sender, int x, int y)>;
 
 // The handlers hear of three buttons; any other gives nothing.
 std::optional<TMouseButton> ToMouseButton(Qt::MouseButton b);

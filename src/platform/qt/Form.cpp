@@ -1,8 +1,12 @@
 #include "platform/qt/Form.h"
 
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QPalette>
 #include <QScreen>
+#include <QTimer>
+#include <QUrl>
 
 #include "platform/WindowPlacement.h"
 #include "platform/qt/FontAndColor.h"
@@ -13,6 +17,37 @@ TForm::TForm() : TSurfaceWidget(nullptr) {
   QPalette p = palette();
   p.setColor(QPalette::Window, ToQColor(Color));
   setPalette(p);
+  setAcceptDrops(true);
+}
+
+namespace {
+
+// The local paths of a drag, or none when it holds anything else.
+std::vector<std::string> DroppedFiles(const QMimeData* data) {
+  std::vector<std::string> files;
+  if (!data || !data->hasUrls()) return files;
+  for (const QUrl& url : data->urls()) {
+    if (!url.isLocalFile()) return {};
+    files.push_back(url.toLocalFile().toStdString());
+  }
+  return files;
+}
+
+}  // namespace
+
+void TForm::dragEnterEvent(QDragEnterEvent* e) {
+  if (OnDropFiles && !DroppedFiles(e->mimeData()).empty()) e->acceptProposedAction();
+}
+
+void TForm::dragMoveEvent(QDragMoveEvent* e) {
+  if (OnDropFiles && !DroppedFiles(e->mimeData()).empty()) e->acceptProposedAction();
+}
+
+void TForm::dropEvent(QDropEvent* e) {
+  std::vector<std::string> files = DroppedFiles(e->mimeData());
+  if (!OnDropFiles || files.empty()) return;
+  e->acceptProposedAction();
+  QTimer::singleShot(0, this, [this, files = std::move(files)] { RunHandler(OnDropFiles, this, files); });
 }
 
 void TForm::SetClientSize(int width, int height) {

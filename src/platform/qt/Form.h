@@ -3,14 +3,19 @@
 #include <QPoint>
 #include <QSize>
 #include <optional>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Color.h"
 #include "platform/qt/Control.h"
 #include "platform/qt/SurfaceWidget.h"
 
+// Files dropped on the window, by their local paths in the order the drag gave them.
+using TDropFilesEvent = std::function<void(TControl* sender, const std::vector<std::string>& files)>;
+
 // A fixed-size client area with a surface of its own (drawn under the controls), a paint handler,
-// and a close request that waits for the outermost running handler.
+// files dropped anywhere on it, and a close request that waits for the outermost running handler.
 class TForm : public TSurfaceWidget, public TControl {
 public:
   TForm();
@@ -24,6 +29,9 @@ public:
   void SetCaption(const std::string& caption);
   TColor Color = clBtnFace;
   TNotifyEvent OnPaint;
+  // Runs from the event queue once the drop has ended, so that the program the files came from
+  // is not kept waiting by what the handler does. Drags of anything but local files are refused.
+  TDropFilesEvent OnDropFiles;
   // True once a close was asked for while a handler was running; the window closes when the
   // outermost handler returns.
   bool ClosePending() const { return closePending_; }
@@ -35,6 +43,9 @@ protected:
   void closeEvent(QCloseEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void moveEvent(QMoveEvent* e) override;
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dragMoveEvent(QDragMoveEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
 
 private:
   friend class THandlerScope;

@@ -1,5 +1,6 @@
 #include "platform/qt/PaintBox.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 
 #include "platform/qt/Pump.h"
@@ -28,3 +29,8 @@ void TPaintBox::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void TPaintBox::mouseReleaseEvent(QMouseEvent* e) { RunButtonHandler(OnMouseUp, e); }
+
+void TPaintBox::contextMenuEvent(QContextMenuEvent* e) {
+  if (!OnContextPopup) return e->ignore();
+  RunHandler(OnContextPopup, this, e->pos().x(), e->pos().y());
+}

@@ -1,5 +1,5 @@
 #pragma once
-// A drawing area with paint and mouse handlers.
+// A drawing area with paint and mouse handlers, and a context-menu request.
 #include "platform/qt/Control.h"
 #include "platform/qt/SurfaceWidget.h"
 
@@ -14,6 +14,9 @@ public:
   TMouseEvent OnMouseDown;
   TMouseMoveEvent OnMouseMove;
   TMouseEvent OnMouseUp;
+  // The system's context-menu request (a right click, the menu key) at a point of the box; it
+  // comes after the press has reached OnMouseDown.
+  TContextPopupEvent OnContextPopup;
 
 protected:
   void DoPaint() override;
@@ -21,6 +24,7 @@ protected:
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
   void RunButtonHandler(const TMouseEvent& handler, const QMouseEvent* e);

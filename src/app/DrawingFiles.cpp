@@ -1,0 +1,77 @@
+// Drawing files reaching the window: the open dialog, a drop, the command line. Each is read in
+// full and checked before anything of the machine changes.
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "app/NonModal.h"
+#include "app/Unit1.h"
+#include "demos/PlotDrawing.h"
+#include "drawing/Drawing.h"
+#include "drawing/Plan.h"
+#include "mechanics/Carriage.h"
+#include "platform/qt/Pump.h"
+
+namespace {
+
+const char* const kDrawingFilter =
+    "Drawings (*.svg *.hpgl *.hpg *.plt *.gcode *.gc *.nc *.ngc);;All files (*)";
+
+}  // namespace
+
+void TForm1::plotItemClick() {
+  if (!openDialog) {
+    const QString folder =
+        lastDrawing ? QFileInfo(QString::fromStdString(lastDrawing->path)).absolutePath() : QString();
+    openDialog = new QFileDialog(this, "Plot a drawing", folder, kDrawingFilter);
+    // Any name is taken, and a wrong one gets this window's message: the dialog's own "file not
+    // found" box would be modal.
+    openDialog->setFileMode(QFileDialog::AnyFile);
+    openDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    connect(openDialog, &QFileDialog::fileSelected, this,
+            [this](const QString& file) { QueuePlotFile(file.toStdString()); });
+    DeleteWhenClosed(openDialog);
+  }
+  ShowNonModal(openDialog);
+}
+
+void TForm1::FormDropFiles(TControl*, const std::vector<std::string>& files) {
+  if (files.size() == 1) return PlotFile(files.front());
+  ShowMessage("Drop one drawing file at a time: " + std::to_string(files.size()) +
+              " files were dropped.");
+}
+
+void TForm1::QueuePlotFile(const std::string& path) {
+  QTimer::singleShot(0, this, [this, path] {
+    THandlerScope scope;
+    PlotFile(path);
+  });
+}
+
+void TForm1::OpenWithFile(const std::string& path, bool shorterTravel) {
+  shorterItem->setChecked(shorterTravel);
+  QueuePlotFile(path);
+}
+
+void TForm1::PlotFile(const std::string& path) {
+  DrawingOrError read = LoadDrawing(path);
+  if (!read.drawing) return ShowMessage(read.error.Message());
+  std::int16_t x, y;
+  GetPosition(m.carriage, x, y);
+  // The plan is this call's own: a plot started inside it leaves it as it is.
+  const Plan plan = PlanDrawing(read.drawing->strokes, {x, y}, shorterItem->isChecked());
+  // The menu needs the name and the figures, not the strokes.
+  read.drawing->strokes = {};
+  lastDrawing = LastDrawing{path, std::move(*read.drawing), plan.stats};
+  ShowSummary();
+  PlotPlan(m, plan);
+}
+
+void TForm1::ShowMessage(const std::string& text) {
+  if (!messageBox)
+    messageBox = new QMessageBox(QMessageBox::Warning, "Gryx simulator", "", QMessageBox::Ok, this);
+  messageBox->setText(QString::fromStdString(text));
+  ShowNonModal(messageBox);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The window's dialogs and messages open non-modally: a modal one waits in an event loop of its
+// own, and a movement running under it would stand still until it closed.
+#include <QDialog>
+
+// Shown, or raised when it already is, without blocking any window.
+inline void ShowNonModal(QDialog* d) {
+  d->setWindowModality(Qt::NonModal);
+  d->show();
+  d->raise();
+  d->activateWindow();
+}
+
+// A dialog made for one use: deleted once closed, with any completion list it left open, and
+// slot cleared so that the next use makes a fresh one.
+template <typename Dialog>
+void DeleteWhenClosed(Dialog*& slot) {
+  QObject::connect(slot, &QDialog::finished, slot, [&slot] {
+    slot->deleteLater();
+    slot = nullptr;
+  });
+}

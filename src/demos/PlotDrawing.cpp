@@ -1,0 +1,15 @@
+#include "demos/PlotDrawing.h"
+
+#include "machine/Machine.h"
+#include "mechanics/Carriage.h"
+#include "mechanics/PlotTo.h"
+
+void PlotPlan(Machine& m, const Plan& plan) {
+  SetPen(m.scene, m.carriage, false);
+  m.demo.demoRunning = true;
+  RunActions(
+      plan, [&] { return m.demo.demoRunning; },
+      [&](bool down) { SetPen(m.scene, m.carriage, down); },
+      [&](std::int16_t x, std::int16_t y) { PlotTo(m, x, y); });
+  SetPen(m.scene, m.carriage, false);
+}

@@ -1,0 +1,11 @@
+#pragma once
+// A drawing plotted as a demonstration is: it runs inside the handler that started it, nested in
+// any movement already running, and the stop button ends it after the move in progress.
+#include "drawing/Plan.h"
+
+struct Machine;
+
+// The pen raised, demoRunning set, then the plan's pen changes and PlotTo moves at the chosen
+// speed while demoRunning holds; the pen raised at the end wherever the carriage stopped. The
+// plan is to start from where the carriage stands.
+void PlotPlan(Machine& m, const Plan& plan);

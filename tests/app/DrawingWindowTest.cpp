@@ -1,0 +1,355 @@
+// Drawing files in the window: dropped on it, chosen from the picture's menu or named on the
+// command line, plotted like a demonstration; refused files; the sheet saved and copied.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "app/DrawingCommands.h"
+#include "app/SheetRender.h"
+#include "drawing/Drawing.h"
+#include "drawing/InfoText.h"
+#include "drawing/Plan.h"
+#include "support/Drop.h"
+#include "support/Mouse.h"
+#include "support/Unprivileged.h"
+#include "support/WindowFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Sample(const char* name) { return std::string(GRYX_DRAWINGS) + "/" + name; }
+
+std::string Bytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+Plan PlanFromOrigin(const std::string& path, bool sort) {
+  const DrawingOrError d = LoadDrawing(path);
+  return d.drawing ? PlanDrawing(d.drawing->strokes, {0, 0}, sort) : Plan{};
+}
+
+// What a refused file must leave as it was.
+struct Snapshot {
+  std::int16_t x, y;
+  bool penDown, demoRunning;
+  std::vector<TColor> baseMap;
+  bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot Of(const Machine& m) {
+  const TBitmap& b = *m.scene.baseMap;
+  return {m.carriage.posX, m.carriage.posY, m.carriage.penDown, m.demo.demoRunning,
+          {b.data(), b.data() + std::size_t(b.Width()) * std::size_t(b.Height())}};
+}
+
+class DrawingWindowTest : public WindowFixture {
+protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("gryx-window-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    NewWindow();
+  }
+  void TearDown() override {
+    fs::remove_all(dir);
+    WindowFixture::TearDown();
+  }
+
+  // A fresh window, shown, at the fast speed, its steps counted.
+  void NewWindow() {
+    form.reset();
+    WindowFixture::SetUp();
+    M().pacing.speedIndex = 3;
+    steps = 0;
+    M().pacing.onStep = [this](std::uint8_t) {
+      ++steps;
+      if (atStep) atStep(steps);
+    };
+    ShowAndPump();
+  }
+
+  // A right click on the machine picture, then a click on item in the menu that opens.
+  void Choose(QAction* item) {
+    ClickThroughWindow(form->PaintBox1, {450, 470}, Qt::RightButton);
+    ASSERT_TRUE(form->PopupMenu1->isVisible());
+    ClickThroughWindow(form->PopupMenu1, form->PopupMenu1->actionGeometry(item).center());
+    EXPECT_FALSE(form->PopupMenu1->isVisible());
+  }
+  // A path typed into a dialog of the menu, which is to be open and not modal, and its
+  // Open or Save button clicked.
+  static void Accept(QFileDialog* dialog, const std::string& path) {
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    EXPECT_EQ(dialog->windowModality(), Qt::NonModal);
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    const auto* box = dialog->findChild<QDialogButtonBox*>();
+    ASSERT_TRUE(name && box);
+    name->setText(QString::fromStdString(path));
+    QPushButton* ok = box->button(dialog->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
+                                                                                   : QDialogButtonBox::Open);
+    ASSERT_TRUE(ok && ok->isEnabled());
+    const QPointer<QFileDialog> closing(dialog);  // deleted once closed
+    ClickThroughWindow(ok, ok->rect().center());
+    EXPECT_TRUE(!closing || !closing->isVisible());
+  }
+  void PlotFromMenu(const std::string& path) {
+    Choose(form->plotItem);
+    Accept(form->openDialog, path);
+    Pump();
+  }
+  void SaveFromMenu(const std::string& path) {
+    Choose(form->saveItem);
+    Accept(form->saveDialog, path);
+    Pump();
+  }
+  void Drop(const std::vector<std::string>& paths) {
+    ASSERT_TRUE(DropFiles(form->PaintBox1, {300, 200}, paths));
+    Pump();
+  }
+  // The message shown, or nothing.
+  std::string Message() const {
+    return form->messageBox && form->messageBox->isVisible() ? form->messageBox->text().toStdString() : "";
+  }
+  QImage Sheet() const { return SheetImage(*form->m.scene.baseMap); }
+  // --render's PNG of path, written into dir.
+  fs::path Render(const std::string& path, bool sort) {
+    const fs::path out = dir / (fs::path(path).stem().string() + "-render.png");
+    const CommandOutput r = RunRender({CommandLine::Mode::Render, sort, path, out.string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+    return out;
+  }
+
+  fs::path dir;
+  std::size_t steps = 0;
+  std::function<void(std::size_t)> atStep;  // after the n-th step
+};
+
+enum class Way { Drop, Menu, Keys, CommandLine };
+
+TEST_F(DrawingWindowTest, EachWayInPlotsTheDrawingAsRenderDrawsIt) {
+  static const struct {
+    const char* file;
+    Way way;
+    bool sort;
+  } cases[] = {
+      {"harbour.svg", Way::Drop, false},
+      {"house.hpgl", Way::Menu, true},
+      {"star.gcode", Way::CommandLine, false},
+      {"harbour.svg", Way::Keys, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    NewWindow();
+    const std::string path = Sample(c.file);
+    switch (c.way) {
+      case Way::Drop:
+        form->shorterItem->setChecked(c.sort);
+        Drop({path});
+        break;
+      case Way::Menu:
+        Choose(form->shorterItem);
+        EXPECT_TRUE(form->shorterItem->isChecked());
+        PlotFromMenu(path);
+        break;
+      case Way::Keys:
+        form->shorterItem->setChecked(c.sort);
+        QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+        Accept(form->openDialog, path);
+        Pump();
+        break;
+      case Way::CommandLine:
+        form->OpenWithFile(path, c.sort);
+        EXPECT_EQ(steps, 0u) << "nothing moves before the window's events are handled";
+        Pump();
+        break;
+    }
+    EXPECT_EQ(Message(), "");
+    const Plan plan = PlanFromOrigin(path, c.sort);
+    EXPECT_EQ(steps, plan.stats.penDownSteps + plan.stats.penUpSteps);
+    EXPECT_EQ(C().posX, plan.actions.back().op == PlanOp::PenUp ? plan.actions.rbegin()[1].x : 0);
+    EXPECT_FALSE(C().penDown);
+    EXPECT_TRUE(M().demo.demoRunning);  // only the stop button clears it, as after a demo
+
+    const QImage rendered(QString::fromStdString(Render(path, c.sort).string()));
+    EXPECT_EQ(Sheet().convertToFormat(QImage::Format_RGB32), rendered.convertToFormat(QImage::Format_RGB32));
+
+    const Drawing named{fs::path(path).filename().string(), {}, {}};
+    EXPECT_EQ(form->summaryItem->text().toStdString(), DrawingSummary(named, plan.stats, 3));
+    EXPECT_FALSE(form->summaryItem->isEnabled());
+  }
+}
+
+// Stopped in the middle of a line of the star: that line is finished, nothing after it. A
+// drawing dropped then is plotted in full from where the carriage stopped.
+TEST_F(DrawingWindowTest, StopEndsThePlotAfterTheMoveInProgressAndAnotherCanFollow) {
+  const Plan plan = PlanFromOrigin(Sample("star.gcode"), false);
+  std::size_t before = 0, moveEnd = 0;
+  StepPoint at{0, 0}, stopAt{};
+  for (const PlanAction& a : plan.actions) {
+    if (a.op == PlanOp::PenUp || a.op == PlanOp::PenDown) continue;
+    const std::size_t n = std::size_t(std::max(std::abs(a.x - at.x), std::abs(a.y - at.y)));
+    if (a.op == PlanOp::Draw && n > 20 && before > 1000) {
+      moveEnd = before + n;
+      stopAt = {a.x, a.y};
+      break;
+    }
+    before += n;
+    at = {a.x, a.y};
+  }
+  ASSERT_GT(moveEnd, 0u);
+  atStep = [&](std::size_t n) {
+    if (n == before + 5) PostClick(form->BitBtn2);
+  };
+  Drop({Sample("star.gcode")});
+  EXPECT_EQ(steps, moveEnd);
+  EXPECT_EQ(C().posX, stopAt.x);
+  EXPECT_EQ(C().posY, stopAt.y);
+  EXPECT_FALSE(C().penDown);
+  EXPECT_FALSE(M().demo.demoRunning);
+
+  atStep = nullptr;
+  steps = 0;
+  Drop({Sample("house.hpgl")});
+  const DrawingOrError house = LoadDrawing(Sample("house.hpgl"));
+  const PlanStats next = PlanDrawing(house.drawing->strokes, stopAt, false).stats;
+  EXPECT_EQ(steps, next.penDownSteps + next.penUpSteps);
+  EXPECT_TRUE(M().demo.demoRunning);
+}
+
+// Each refusal is one message naming the file; the machine, its sheet and the menu's last
+// drawing stay as the plot before left them.
+TEST_F(DrawingWindowTest, RefusedFilesGetTheirMessageAndChangeNothing) {
+  const auto write = [&](const char* name, const std::string& content) {
+    std::ofstream(dir / name, std::ios::binary) << content;
+    return (dir / name).string();
+  };
+  const std::string missing = (dir / "missing.svg").string();
+  const struct {
+    std::vector<std::string> dropped;
+    std::string message;
+  } cases[] = {
+      {{missing}, missing + ": no such file"},
+      {{dir.string()}, dir.string() + ": is a directory, not a drawing file"},
+      {{write("empty.plt", "")}, (dir / "empty.plt").string() + ": the file is empty"},
+      {{write("odd.plt", "PD1,2,3;")}, LoadDrawing((dir / "odd.plt").string()).error.Message()},
+      {{write("bad.svg", "<svg><path d=")}, LoadDrawing((dir / "bad.svg").string()).error.Message()},
+      {{Sample("harbour.svg"), Sample("star.gcode")}, "Drop one drawing file at a time: 2 files were dropped."},
+  };
+  Drop({Sample("house.hpgl")});
+  const Snapshot plotted = Of(M());
+  const std::size_t plottedSteps = steps;
+  const QString summary = form->summaryItem->text();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    ASSERT_EQ(c.message.rfind(c.dropped.size() > 1 ? "Drop" : c.dropped.front() + ": ", 0), 0u);
+    Drop(c.dropped);
+    EXPECT_EQ(Message(), c.message);
+    EXPECT_TRUE(Of(M()) == plotted);
+    EXPECT_EQ(steps, plottedSteps);
+    Choose(form->plotItem);  // the menu opens with the summary of the last plotted drawing
+    EXPECT_EQ(form->summaryItem->text(), summary);
+    form->openDialog->reject();
+  }
+  form->OpenWithFile(missing, false);
+  Pump();
+  EXPECT_EQ(Message(), missing + ": no such file");
+  EXPECT_TRUE(Of(M()) == plotted);
+}
+
+// A demonstration goes on while the menu, its dialogs and a message are open, whether the menu
+// or a key opens them; a name of no file typed into the dialog gets the window's message, never a
+// modal box of the dialog's own.
+TEST_F(DrawingWindowTest, MenuDialogsAndMessagesLeaveARunningDemoGoing) {
+  const std::string missing = (dir / "missing.svg").string();
+  int modal = 0;
+  QTimer closeModal;
+  QObject::connect(&closeModal, &QTimer::timeout, [&] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      ++modal;
+      w->close();
+    }
+  });
+  closeModal.start(20);
+  atStep = [&](std::size_t n) {
+    if (n == 100) QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+    if (n == 200) {
+      Choose(form->plotItem);
+      Accept(form->openDialog, missing);
+    }
+    if (n == 300) Choose(form->plotItem);
+  };
+  PostClick(form->demoBtn2);
+  Pump();
+  EXPECT_EQ(steps, 14802u) << "demo 2 in full";
+  EXPECT_EQ(modal, 0);
+  ASSERT_TRUE(form->openDialog && form->saveDialog);
+  EXPECT_TRUE(form->openDialog->isVisible());
+  EXPECT_TRUE(form->saveDialog->isVisible());
+  EXPECT_EQ(Message(), missing + ": no such file");
+}
+
+// The dialog suggests the last drawing's name; the file is --render's PNG byte for byte, and the
+// clipboard gets the same image. An existing file is replaced only once the user says yes.
+TEST_F(DrawingWindowTest, SaveAndCopyKeepWhatRenderWrites) {
+  Choose(form->saveItem);
+  EXPECT_EQ(fs::path(form->saveDialog->selectedFiles().value(0).toStdString()).filename(), "sheet.png");
+  form->saveDialog->reject();
+
+  Drop({Sample("harbour.svg")});
+  const fs::path kept = dir / "kept.png";
+  Choose(form->saveItem);
+  EXPECT_EQ(fs::path(form->saveDialog->selectedFiles().value(0).toStdString()).filename(), "harbour.png");
+  Accept(form->saveDialog, kept.string());
+  Pump();
+  EXPECT_EQ(Message(), "");
+  const std::string rendered = Bytes(Render(Sample("harbour.svg"), false));
+  EXPECT_TRUE(Bytes(kept) == rendered) << "the saved file differs from --render's";
+
+  Choose(form->copyItem);
+  EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+            QImage::fromData(QByteArray::fromStdString(rendered)).convertToFormat(QImage::Format_RGB32));
+
+  std::ofstream(kept, std::ios::binary) << "older";
+  SaveFromMenu(kept.string());
+  ASSERT_TRUE(form->overwriteBox && form->overwriteBox->isVisible());
+  EXPECT_EQ(Bytes(kept), "older");
+  form->overwriteBox->button(QMessageBox::Yes)->click();
+  EXPECT_TRUE(Bytes(kept) == rendered) << "the replaced file differs from --render's";
+}
+
+// Root writes anywhere: the save runs in a child that is not root.
+TEST_F(DrawingWindowTest, ASaveIntoAReadOnlyFolderSaysSoAndLeavesNoFile) {
+  const fs::path locked = dir / "locked";
+  fs::create_directories(locked);
+  fs::permissions(dir, fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+  const fs::path target = locked / "sheet.png";
+  const std::string outcome = RunUnprivileged([&] {
+    SaveFromMenu(target.string());
+    std::string r = Message();
+    for (const fs::directory_entry& e : fs::directory_iterator(locked)) r += " | left: " + e.path().string();
+    return r;
+  });
+  EXPECT_EQ(outcome, target.string() + ": cannot be written: Permission denied");
+  fs::permissions(locked, fs::perms::owner_all);
+}
+
+}  // namespace
