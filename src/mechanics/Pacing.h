@@ -12,10 +12,11 @@ class TCheckBox;
 inline constexpr std::uint16_t stepPeriods[4] = {0, 30000, 10000, 2000};
 // Hold loops running at once, at most; a move beyond it only records the direction.
 inline constexpr int kMaxHoldDepth = 8;
-// Long movements (demonstrations, homing) running at once, nested in each other's waits, at most;
-// a click that would begin one more is ignored. A level takes about 3 KiB of stack (3.7 KiB in the
-// sanitizer build), so the bound uses under half of the 8 MiB main stack; a person would have to
-// click ten times a second for over a minute and a half, without "stop", to meet it.
+// Long movements (demonstrations, drawings plotted, homing) running at once, nested in each
+// other's waits, at most; a click or a drawing that would begin one more is ignored. A level takes
+// about 3 KiB of stack (3.7 KiB in the sanitizer build; a drawing's level less), so the bound uses
+// under half of the 8 MiB main stack; a person would have to click ten times a second for over a
+// minute and a half, without "stop", to meet it.
 inline constexpr int kMaxMovementDepth = 1000;
 
 struct Pacing {
@@ -48,11 +49,14 @@ private:
   std::uint64_t serial_;
 };
 
+// kMaxMovementDepth long movements run: a click that would begin one more is ignored.
+inline bool MovementBoundReached(const Pacing& p) { return p.movementDepth >= kMaxMovementDepth; }
+
 // Counts one long movement in movementDepth for as long as it lives, unless kMaxMovementDepth of
 // them already run: then Entered() is false and the caller returns at once, changing nothing.
 class MovementScope {
 public:
-  explicit MovementScope(Pacing& p) : p_(p), entered_(p.movementDepth < kMaxMovementDepth) {
+  explicit MovementScope(Pacing& p) : p_(p), entered_(!MovementBoundReached(p)) {
     if (entered_) ++p_.movementDepth;
   }
   ~MovementScope() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <string>
 #include <vector>
 
 #include "mechanics/Carriage.h"
@@ -8,6 +9,7 @@
 #include "mechanics/timer_unit.h"
 #include "panel/Readouts.h"
 #include "panel/Unit2.h"
+#include "support/Drop.h"
 #include "support/Keys.h"
 #include "support/Mouse.h"
 #include "support/WindowFixture.h"
@@ -221,16 +223,19 @@ TEST_F(PacingTest, AReleaseEndsItsHoldWhateverANestedMovementDoesAfterIt) {
   }
 }
 
-// At the bound of nested movements a click on a demo button or "reset" is ignored: no step, the
-// pen, the flag and the readouts as they were.
+// At the bound of nested movements a click on a demo button or "reset", or a drawing dropped on
+// the window, is ignored: no step, the pen, the flag, the readouts and the menu's last drawing as
+// they were.
 TEST_F(PacingTest, AClickAtTheMovementBoundChangesNothing) {
   const struct {
     const char* what;
-    QWidget* button;
+    QWidget* button;  // none: the drawing dropped
   } cases[] = {{"demo 1", form->demoBtn1},
                {"demo 2", form->demoBtn2},
                {"demo 3", form->demoBtn3},
-               {"reset", form->resetBtn}};
+               {"reset", form->resetBtn},
+               {"a drawing dropped", nullptr}};
+  const std::string drawing = std::string(GRYX_DRAWINGS) + "/star.gcode";
   M().pacing.movementDepth = kMaxMovementDepth;
   C().posX = 7;
   SetPen(M().scene, C(), true);
@@ -238,7 +243,10 @@ TEST_F(PacingTest, AClickAtTheMovementBoundChangesNothing) {
   ShowUsage(M().readouts, 0.5f);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    PostClick(c.button, {10, 10});
+    if (c.button)
+      PostClick(c.button, {10, 10});
+    else
+      ASSERT_TRUE(DropFiles(form->PaintBox1, {450, 460}, {drawing}));
     Pump();
     EXPECT_TRUE(steps.empty());
     EXPECT_EQ(C().posX, 7);
@@ -247,6 +255,7 @@ TEST_F(PacingTest, AClickAtTheMovementBoundChangesNothing) {
     EXPECT_EQ(form->posXlabel->Caption(), "x?");
     EXPECT_EQ(M().readouts.lastUsage, 50);
     EXPECT_EQ(M().pacing.movementDepth, kMaxMovementDepth);
+    EXPECT_FALSE(form->lastDrawing);
   }
 }
 

@@ -148,8 +148,8 @@ struct Target {
 class Monkey {
 public:
   Monkey(TForm1& form, FakeClock& clock, std::uint32_t seed, int events)
-      : form_(form), clock_(clock), rng_(seed), budget_(events), events_(events), fresh_(form.m.scene),
-        mouse_(&form) {
+      : form_(form), clock_(clock), rng_(seed), budget_(events), events_(events),
+        fresh_(form.m.scene), mouse_(&form) {
     TForm1& f = form_;
     targets_ = {{f.PaintBox1, "PaintBox1"},     {f.penmoveBox, "penmoveBox"},
                 {f.m.boxes.MLbox1, "MLbox1"},   {f.m.boxes.MLbox2, "MLbox2"},

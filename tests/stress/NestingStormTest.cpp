@@ -1,13 +1,17 @@
-// A storm of clicks on the demo buttons and "reset", each arriving in the wait of the movement that
-// runs innermost, as a person clicking fast makes them: the movements nest up to
-// kMaxMovementDepth and no deeper, the stack holds, and "stop" unwinds them all.
+// A storm of clicks on the demo buttons and "reset" and of drawings dropped on the window, each
+// arriving in the wait of the movement that runs innermost, as a person clicking fast makes them:
+// the movements nest up to kMaxMovementDepth and no deeper, the stack holds, and "stop" unwinds
+// them all.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <random>
+#include <string>
 
+#include "platform/qt/Pump.h"
+#include "support/Drop.h"
 #include "support/Mouse.h"
 #include "support/WindowFixture.h"
 
@@ -33,7 +37,10 @@ protected:
 // One click in the wait of every step until the storm is spent, then "stop". The stack is
 // measured at every step, from the first movement's frame down.
 TEST_F(NestingStormTest, ClicksDuringRunningDemosNestNoDeeperThanTheBound) {
-  QWidget* const targets[] = {form->demoBtn1, form->demoBtn2, form->demoBtn3, form->resetBtn};
+  QWidget* const targets[] = {form->demoBtn1, form->demoBtn2, form->demoBtn3, form->resetBtn,
+                              nullptr};  // a drawing dropped on the picture
+  const std::string drawing = std::string(GRYX_DRAWINGS) + "/star.gcode";
+  int plots = 0;
   std::mt19937 rng(11);
   int left = kClicks;
   bool stopped = false;
@@ -48,9 +55,15 @@ TEST_F(NestingStormTest, ClicksDuringRunningDemosNestNoDeeperThanTheBound) {
     lowest = std::min(lowest, frame);
     deepest = std::max(deepest, depth);
     ASSERT_LE(depth, kMaxMovementDepth);
+    // Every movement runs in a handler of its own: one that no bound counts would show here.
+    ASSERT_LE(THandlerScope::Depth(), kMaxMovementDepth);
     if (left > 0) {
       --left;
-      PostClick(targets[std::uniform_int_distribution<int>(0, 3)(rng)]);
+      // The drop itself is taken at once; the drawing is plotted from the event queue.
+      if (QWidget* t = targets[std::uniform_int_distribution<int>(0, 4)(rng)])
+        PostClick(t);
+      else
+        plots += DropFiles(form->PaintBox1, {450, 460}, {drawing});
     } else if (!stopped) {
       stopped = true;
       PostClick(form->BitBtn2);
@@ -61,9 +74,10 @@ TEST_F(NestingStormTest, ClicksDuringRunningDemosNestNoDeeperThanTheBound) {
   M().pacing.onStep = nullptr;
 
   const std::size_t used = top - lowest;
-  std::printf("%d clicks, %ld steps, %d movements deep: %zu bytes of stack, %zu a level\n",
+  std::printf("%d clicks and drops, %ld steps, %d deep: %zu bytes of stack, %zu a level\n",
               kClicks, steps, deepest, used, used / std::size_t(std::max(deepest - 1, 1)));
   EXPECT_TRUE(stopped);
+  EXPECT_GT(plots, kClicks / 10);
   EXPECT_EQ(deepest, kMaxMovementDepth);
   EXPECT_LT(used, kMainStack * 3 / 4);
   EXPECT_EQ(M().pacing.movementDepth, 0);
