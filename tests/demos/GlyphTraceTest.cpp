@@ -239,26 +239,39 @@ TEST_F(GlyphTraceTest, DemoThreeWritesEveryLineInsideTheLimits) {
   EXPECT_FALSE(C().penDown);
 }
 
-// Stop while the second character of line 1 is traced, or during the pen-up move to it: that
-// character is completed (no red pixel left, and its picture is still the one on the map), then
-// the line and demo 3 end.
+// Stop while the second character of line 1 is traced, or at the start of the pen-up move to it:
+// that character is completed (the steps of a run without stop up to its end, no red pixel left,
+// and its picture still the one on the map), then the line and demo 3 end.
 TEST_F(GlyphTraceTest, StopDuringACharacterCompletesItAndEndsTheDemo) {
   const int secondCellX = -150 + strokefont::Advance('Q', 40);
-  // A run without stop finds the second character's first pen-down step and the pen-up steps
-  // before it, which move the pen from the end of the first character to the cell's top left
-  // corner and on to the first stroke.
+  const int thirdCellX = secondCellX + strokefont::Advance('u', 40);
+  // A run without stop, every step's start recorded.
   PlaceAt(0, 0);
-  std::size_t firstStroke = 0;
-  atStep = [&](std::size_t n) {
-    if (!firstStroke && steps.back().pen && C().posX >= secondCellX && C().posY < -260)
-      firstStroke = n;
-  };
+  std::vector<std::pair<int, int>> from;
+  atStep = [&](std::size_t) { from.emplace_back(C().posX, C().posY); };
   form->demoBtn1Click(form->demoBtn3);
-  ASSERT_GT(firstStroke, 1u);
-  std::size_t moveStart = firstStroke - 1;
-  while (moveStart > 1 && !steps[moveStart - 2].pen) --moveStart;
+  const std::vector<Step> unstopped = steps;
+  // The number of the first step of the move to the character of line 1 whose cell begins at
+  // cellX: the first of the pen-up steps before its first pen-down step, which move the pen from
+  // the end of the character before to the cell's top left corner and on to the first stroke.
+  auto moveTo = [&](int cellX) -> std::size_t {
+    std::size_t n = 1;
+    while (n <= unstopped.size() && !(unstopped[n - 1].pen && from[n - 1].first >= cellX &&
+                                      from[n - 1].second < -260))
+      ++n;
+    if (n > unstopped.size()) return 0;
+    while (n > 1 && !unstopped[n - 2].pen) --n;
+    return n;
+  };
+  const std::size_t moveStart = moveTo(secondCellX), nextMove = moveTo(thirdCellX);
   ASSERT_GT(moveStart, 1u);
-  ASSERT_FALSE(steps[moveStart - 1].pen);
+  ASSERT_GT(nextMove, moveStart);
+  std::size_t firstStroke = moveStart;
+  while (!unstopped[firstStroke - 1].pen) ++firstStroke;
+  // The second character ends where the move to the third begins.
+  const std::vector<Step> upToTheSecondsEnd(unstopped.begin(),
+                                            unstopped.begin() + long(nextMove - 1));
+  const std::pair<int, int> secondsEnd = from[nextMove - 1];
 
   // The stop comes in the wait of the step numbered.
   const struct {
@@ -281,13 +294,20 @@ TEST_F(GlyphTraceTest, StopDuringACharacterCompletesItAndEndsTheDemo) {
     ASSERT_TRUE(posted);
     EXPECT_FALSE(M().demo.demoRunning);
     EXPECT_FALSE(C().penDown);
+    // Every step of the unstopped run up to the end of the second character, and no other.
+    EXPECT_EQ(steps, upToTheSecondsEnd);
+    EXPECT_EQ(C().posX, secondsEnd.first);
+    EXPECT_EQ(C().posY, secondsEnd.second);
     EXPECT_EQ(CountRed(Glyph()), 0);
     // The map still holds the cell of 'u', and the carriage stands on one of its pixels.
     const int w = strokefont::Advance('u', 40);
     EXPECT_EQ(Glyph().GetPixel(w - 1, 39), clWhite);
     EXPECT_EQ(Glyph().GetPixel(w, 0), clBlack);
     const int col = C().posX - secondCellX, row = C().posY + 300;
-    ASSERT_TRUE(col >= 0 && col < w && row >= 0 && row < 40) << col << ", " << row;
+    if (col < 0 || col >= w || row < 0 || row >= 40) {
+      ADD_FAILURE() << "not in the cell: " << col << ", " << row;
+      continue;
+    }
     EXPECT_EQ(Glyph().GetPixel(col, row), clWhite);
     RenderGlyph(Glyph(), 'u');
     EXPECT_EQ(Glyph().GetPixel(col, row), clRed);
