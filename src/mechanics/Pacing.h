@@ -14,9 +14,9 @@ inline constexpr std::uint16_t stepPeriods[4] = {0, 30000, 10000, 2000};
 inline constexpr int kMaxHoldDepth = 8;
 // Long movements (demonstrations, drawings plotted, homing) running at once, nested in each
 // other's waits, at most; a click or a drawing that would begin one more is ignored. A level takes
-// about 3 KiB of stack (3.7 KiB in the sanitizer build; a drawing's level less), so the bound uses
-// under half of the 8 MiB main stack; a person would have to click ten times a second for over a
-// minute and a half, without "stop", to meet it.
+// about 3 KiB of stack, a drawing's 1.5 KiB (in the sanitizer build 3.7 KiB and 5.1 KiB), so the
+// bound uses at most 3 MB of the 8 MiB main stack (5.2 MB); a person would have to click ten
+// times a second for over a minute and a half, without "stop", to meet it.
 inline constexpr int kMaxMovementDepth = 1000;
 
 struct Pacing {
