@@ -12,6 +12,7 @@
 #include "drawing/Drawing.h"
 #include "drawing/Plan.h"
 #include "mechanics/Carriage.h"
+#include "mechanics/Pacing.h"
 #include "platform/qt/Pump.h"
 
 namespace {
@@ -56,6 +57,9 @@ void TForm1::OpenWithFile(const std::string& path, bool shorterTravel) {
 }
 
 void TForm1::PlotFile(const std::string& path) {
+  // At the bound of nested movements a drawing is ignored as a demo button's click is: not read,
+  // and the menu's last drawing stays.
+  if (MovementBoundReached(m.pacing)) return;
   DrawingOrError read = LoadDrawing(path);
   if (!read.drawing) return ShowMessage(read.error.Message());
   std::int16_t x, y;

@@ -2,9 +2,12 @@
 
 #include "machine/Machine.h"
 #include "mechanics/Carriage.h"
+#include "mechanics/Pacing.h"
 #include "mechanics/PlotTo.h"
 
 void PlotPlan(Machine& m, const Plan& plan) {
+  const MovementScope movement(m.pacing);
+  if (!movement.Entered()) return;
   SetPen(m.scene, m.carriage, false);
   m.demo.demoRunning = true;
   RunActions(

@@ -7,5 +7,6 @@ struct Machine;
 
 // The pen raised, demoRunning set, then the plan's pen changes and PlotTo moves at the chosen
 // speed while demoRunning holds; the pen raised at the end wherever the carriage stopped. The
-// plan is to start from where the carriage stands.
+// plan is to start from where the carriage stands. At the bound of nested movements it returns at
+// once, changing nothing.
 void PlotPlan(Machine& m, const Plan& plan);

@@ -5,6 +5,7 @@
 #include "demos/GlyphTrace.h"
 #include "machine/Machine.h"
 #include "mechanics/Carriage.h"
+#include "mechanics/Pacing.h"
 #include "mechanics/PlotTo.h"
 
 namespace {
@@ -34,6 +35,8 @@ CurveTarget CurvePoint(std::uint8_t demo, std::uint16_t i) {
 }
 
 void RunDemo(Machine& m, std::uint8_t n) {
+  const MovementScope movement(m.pacing);
+  if (!movement.Entered()) return;
   SetPen(m.scene, m.carriage, false);
   m.demo.demoRunning = true;
   if (n == 1 || n == 2) {

@@ -6,6 +6,8 @@
 #include "panel/Readouts.h"
 
 void resetBtnClick(Machine& m) {
+  const MovementScope movement(m.pacing);
+  if (!movement.Entered()) return;
   m.carriage.penDown = false;  // raised directly: lowering would mark, raising draws nothing
   // The position is read before every step, so a movement nested in one of the waits cannot keep
   // homing from ending at the origin.

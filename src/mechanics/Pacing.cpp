@@ -45,9 +45,14 @@ void StepMotors(Machine& m, std::uint8_t direction) {
   } while (elapsed <= period);
 }
 
+void EndHolds(Pacing& p, Carriage& c) {
+  c.moving = false;
+  p.holdsEndedThrough = p.holdsBegun;
+}
+
 void HoldMove(Machine& m) {
   if (m.pacing.holdDepth >= kMaxHoldDepth) return;
   HoldScope hold(m.pacing);
   m.carriage.moving = true;
-  while (m.carriage.moving) StepMotors(m, m.pacing.knobDirection);
+  while (m.carriage.moving && !hold.Ended()) StepMotors(m, m.pacing.knobDirection);
 }

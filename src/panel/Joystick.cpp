@@ -79,13 +79,13 @@ void penmoveBoxMouseMove(Machine& m, int x, int y) {
   if (x > 120 || x < 0 || y > 120 || y < 0) {
     // Leaving the joystick lets go of the knob; it stays drawn where it was until the release.
     m.joy.knobHeld = false;
-    m.carriage.moving = false;
+    EndHolds(m.pacing, m.carriage);
   }
   if (!m.joy.knobHeld) return;
   const std::uint8_t zone = JoystickZone(x, y);
   ShowKnob(m.joy, zone);
   if (zone == 4) {
-    m.carriage.moving = false;
+    EndHolds(m.pacing, m.carriage);
     return;
   }
   m.pacing.knobDirection = zoneDirections[zone];
@@ -97,7 +97,7 @@ void penmoveBoxMouseMove(Machine& m, int x, int y) {
 
 void penmoveBoxMouseUp(Machine& m) {
   m.joy.knobHeld = false;
-  m.carriage.moving = false;
+  EndHolds(m.pacing, m.carriage);
   SetPen(m.scene, m.carriage, false);
   ShowKnob(m.joy, 4);
 }

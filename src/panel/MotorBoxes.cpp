@@ -81,14 +81,15 @@ void MLBoxMouseDown(Machine& m, Tvel7ELBox* box, TMouseButton button, int /*x*/,
   std::uint8_t index = std::uint8_t(box->Tag);
   if ((y <= 30) == (button == TMouseButton::mbRight)) index = std::uint8_t(index + 4);
   if (index < 1 || index > 8) return;
-  // At the bound of nested holds the press only marks the hold; an outer loop goes on.
+  // At the bound of nested holds the press only marks the hold; an outer loop that no release
+  // has ended goes on.
   if (m.pacing.holdDepth >= kMaxHoldDepth) return;
   HoldScope hold(m.pacing);
   const std::uint8_t direction = boxDirections[index];
-  while (m.carriage.moving) StepMotors(m, direction);
+  while (m.carriage.moving && !hold.Ended()) StepMotors(m, direction);
 }
 
 void MLboxMouseUp(Machine& m, Tvel7ELBox* box) {
   DrawBevel(box, 2, clWhite, clBlack);
-  m.carriage.moving = false;
+  EndHolds(m.pacing, m.carriage);
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+
 namespace {
 
 using Mode = CommandLine::Mode;
@@ -57,6 +61,42 @@ TEST(CommandLine, VersionAndUsageTexts) {
   EXPECT_EQ(VersionText(), "gryx 1.0.0");
   EXPECT_EQ(UsageLine().find('\n'), std::string::npos);
   EXPECT_EQ(HelpText().rfind(UsageLine(), 0), 0u);
+}
+
+// The program given an argument it does not know, Qt's own options among them: the usage line on
+// stderr, nothing on stdout, status 2, and no window. Without a display a window would have been
+// refused with status 1; with the offscreen one it would have stayed open past the wait.
+TEST(CommandLine, TheProgramAnswersAnUnknownArgumentWithItsUsageAndNoWindow) {
+  static const struct {
+    QStringList args;
+    const char* platform;  // QT_QPA_PLATFORM, or none at all
+  } cases[] = {
+      {{"-reverse"}, nullptr},
+      {{"-reverse"}, "offscreen"},
+      {{"-platform", "offscreen"}, nullptr},
+      {{"-reverse", "a.svg"}, "offscreen"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString() + " with " +
+                 (c.platform ? c.platform : "no display"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(v);
+    if (c.platform) env.insert("QT_QPA_PLATFORM", c.platform);
+    QProcess gryx;
+    gryx.setProcessEnvironment(env);
+    gryx.start(GRYX_BINARY, c.args);
+    ASSERT_TRUE(gryx.waitForStarted());
+    const bool ended = gryx.waitForFinished(20'000);
+    if (!ended) {
+      gryx.kill();
+      gryx.waitForFinished();
+    }
+    ASSERT_TRUE(ended) << "still running: a window opened";
+    EXPECT_EQ(gryx.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(gryx.exitCode(), 2);
+    EXPECT_EQ(gryx.readAllStandardOutput().toStdString(), "");
+    EXPECT_EQ(gryx.readAllStandardError().toStdString(), UsageLine() + "\n");
+  }
 }
 
 }  // namespace

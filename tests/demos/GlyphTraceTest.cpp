@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "demos/demo_unit.h"
+#include "mechanics/Carriage.h"
+#include "mechanics/Pacing.h"
 #include "platform/StrokeFont.h"
 #include "support/Mouse.h"
 #include "support/WindowFixture.h"
@@ -68,7 +70,10 @@ TEST(FollowPixelTest, TakesTheFirstRedNeighbourInSearchOrder) {
   } cases[] = {
       {"below wins over right", {{6, 5}, {5, 6}}, 5, 6, 6},
       {"right wins over below right", {{6, 6}, {6, 5}}, 6, 5, 0},
+      {"below right before below left", {{4, 6}, {6, 6}}, 6, 6, 7},
       {"below left before left", {{4, 5}, {4, 6}}, 4, 6, 5},
+      {"left before above left", {{4, 4}, {4, 5}}, 4, 5, 4},
+      {"above left before above", {{5, 4}, {4, 4}}, 4, 4, 3},
       {"above right comes last", {{6, 4}, {5, 4}}, 5, 4, 2},
       {"only above right", {{6, 4}}, 6, 4, 1},
   };
@@ -234,33 +239,115 @@ TEST_F(GlyphTraceTest, DemoThreeWritesEveryLineInsideTheLimits) {
   EXPECT_FALSE(C().penDown);
 }
 
-// Stop while the second character of line 1 is traced: that character is completed (no red pixel
-// left, and its picture is still the one on the map), then the line and demo 3 end.
+// Stop while the second character of line 1 is traced, or at the start of the pen-up move to it:
+// that character is completed (the steps of a run without stop up to its end, no red pixel left,
+// and its picture still the one on the map), then the line and demo 3 end.
 TEST_F(GlyphTraceTest, StopDuringACharacterCompletesItAndEndsTheDemo) {
   const int secondCellX = -150 + strokefont::Advance('Q', 40);
-  bool posted = false;
-  atStep = [&](std::size_t) {
-    if (!posted && steps.back().pen && C().posX >= secondCellX) {
+  const int thirdCellX = secondCellX + strokefont::Advance('u', 40);
+  // A run without stop, every step's start recorded.
+  PlaceAt(0, 0);
+  std::vector<std::pair<int, int>> from;
+  atStep = [&](std::size_t) { from.emplace_back(C().posX, C().posY); };
+  form->demoBtn1Click(form->demoBtn3);
+  const std::vector<Step> unstopped = steps;
+  // The number of the first step of the move to the character of line 1 whose cell begins at
+  // cellX: the first of the pen-up steps before its first pen-down step, which move the pen from
+  // the end of the character before to the cell's top left corner and on to the first stroke.
+  auto moveTo = [&](int cellX) -> std::size_t {
+    std::size_t n = 1;
+    while (n <= unstopped.size() && !(unstopped[n - 1].pen && from[n - 1].first >= cellX &&
+                                      from[n - 1].second < -260))
+      ++n;
+    if (n > unstopped.size()) return 0;
+    while (n > 1 && !unstopped[n - 2].pen) --n;
+    return n;
+  };
+  const std::size_t moveStart = moveTo(secondCellX), nextMove = moveTo(thirdCellX);
+  ASSERT_GT(moveStart, 1u);
+  ASSERT_GT(nextMove, moveStart);
+  std::size_t firstStroke = moveStart;
+  while (!unstopped[firstStroke - 1].pen) ++firstStroke;
+  // The second character ends where the move to the third begins.
+  const std::vector<Step> upToTheSecondsEnd(unstopped.begin(),
+                                            unstopped.begin() + long(nextMove - 1));
+  const std::pair<int, int> secondsEnd = from[nextMove - 1];
+
+  // The stop comes in the wait of the step numbered.
+  const struct {
+    const char* what;
+    std::size_t step;
+  } cases[] = {{"during a stroke", firstStroke}, {"at the start of the move to it", moveStart}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlaceAt(0, 0);
+    M().demo.demoRunning = false;
+    bool posted = false;
+    atStep = [&](std::size_t n) {
+      if (n != c.step) return;
       posted = true;
       PostClick(form->BitBtn2);
+    };
+
+    form->demoBtn1Click(form->demoBtn3);
+
+    ASSERT_TRUE(posted);
+    EXPECT_FALSE(M().demo.demoRunning);
+    EXPECT_FALSE(C().penDown);
+    // Every step of the unstopped run up to the end of the second character, and no other.
+    EXPECT_EQ(steps, upToTheSecondsEnd);
+    EXPECT_EQ(C().posX, secondsEnd.first);
+    EXPECT_EQ(C().posY, secondsEnd.second);
+    EXPECT_EQ(CountRed(Glyph()), 0);
+    // The map still holds the cell of 'u', and the carriage stands on one of its pixels.
+    const int w = strokefont::Advance('u', 40);
+    EXPECT_EQ(Glyph().GetPixel(w - 1, 39), clWhite);
+    EXPECT_EQ(Glyph().GetPixel(w, 0), clBlack);
+    const int col = C().posX - secondCellX, row = C().posY + 300;
+    if (col < 0 || col >= w || row < 0 || row >= 40) {
+      ADD_FAILURE() << "not in the cell: " << col << ", " << row;
+      continue;
+    }
+    EXPECT_EQ(Glyph().GetPixel(col, row), clWhite);
+    RenderGlyph(Glyph(), 'u');
+    EXPECT_EQ(Glyph().GetPixel(col, row), clRed);
+  }
+}
+
+// Demo 3 clicked while the first character of line 1 is traced: the inner run writes all five
+// lines, and the outer line goes on at the height the inner run set last, line 5's 30 pixels,
+// with the next character's cell where line 1 puts it.
+TEST_F(GlyphTraceTest, NestedDemoThreeLeavesTheOuterLineAtItsLastHeight) {
+  const int secondCellX = -150 + strokefont::Advance('Q', 40);
+  bool clicked = false, innerRan = false, resumed = false;
+  int cellRows = 0;
+  std::int16_t resumedX = 0, resumedY = 0;
+  atStep = [&](std::size_t) {
+    const int depth = M().pacing.movementDepth;
+    if (!clicked && steps.back().pen) {
+      clicked = true;
+      PostClick(form->demoBtn3);
+    }
+    innerRan = innerRan || depth == 2;
+    if (innerRan && depth == 1 && steps.back().pen && !resumed) {
+      // The outer run's first pen-down step after the inner one: its cell, measured on the map.
+      resumed = true;
+      resumedX = C().posX;
+      resumedY = C().posY;
+      while (cellRows < 60 && Glyph().GetPixel(0, cellRows) != clBlack) ++cellRows;
     }
   };
 
   form->demoBtn1Click(form->demoBtn3);
 
-  ASSERT_TRUE(posted);
-  EXPECT_FALSE(M().demo.demoRunning);
-  EXPECT_FALSE(C().penDown);
-  EXPECT_EQ(CountRed(Glyph()), 0);
-  // The map still holds the cell of 'u', and the carriage stands on one of its pixels.
-  const int w = strokefont::Advance('u', 40);
-  EXPECT_EQ(Glyph().GetPixel(w - 1, 39), clWhite);
-  EXPECT_EQ(Glyph().GetPixel(w, 0), clBlack);
-  const int col = C().posX - secondCellX, row = C().posY + 300;
-  ASSERT_TRUE(col >= 0 && col < w && row >= 0 && row < 40) << col << ", " << row;
-  EXPECT_EQ(Glyph().GetPixel(col, row), clWhite);
-  RenderGlyph(Glyph(), 'u');
-  EXPECT_EQ(Glyph().GetPixel(col, row), clRed);
+  ASSERT_TRUE(resumed);
+  EXPECT_EQ(cellRows, 30);
+  EXPECT_GE(resumedX, secondCellX);
+  EXPECT_LT(resumedX, secondCellX + strokefont::Advance('u', 30));
+  EXPECT_GE(resumedY, -300);
+  EXPECT_LT(resumedY, -300 + 30);
+  EXPECT_EQ(C().posX, 0);
+  EXPECT_EQ(C().posY, 300);
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <string>
 #include <vector>
 
+#include "mechanics/Carriage.h"
 #include "mechanics/Pacing.h"
 #include "mechanics/timer_unit.h"
+#include "panel/Readouts.h"
+#include "panel/Unit2.h"
+#include "support/Drop.h"
+#include "support/Keys.h"
 #include "support/Mouse.h"
 #include "support/WindowFixture.h"
 
@@ -148,6 +154,109 @@ TEST_F(PacingTest, HoldMoveCountsItselfAndStartsNoLoopAtTheBound) {
   EXPECT_TRUE(steps.empty());
   EXPECT_FALSE(C().moving);
   EXPECT_EQ(M().pacing.holdDepth, kMaxHoldDepth);
+}
+
+// A movement nested in a hold by the roads a user takes: "demo 2" clicked with Space (the focus
+// moved there from "stop" with Tab) or "reset" clicked within the wait of the hold's third step. A
+// release during the nested movement, or just before "reset", ends the hold: when the movement
+// ends, the hold returns without a step. A hold whose button is still held goes on from where the
+// movement left the carriage, to the travel limit.
+TEST_F(PacingTest, AReleaseEndsItsHoldWhateverANestedMovementDoesAfterIt) {
+  enum Hold { kRightOnTheLRBox, kJoystickUp };
+  enum Nested { kDemo2BySpace, kReset };
+  static const struct {
+    const char* what;
+    Hold hold;
+    Nested nested;
+    bool released;  // during the nested movement; else only after the hold has ended
+    std::int16_t endX, endY;
+  } cases[] = {
+      {"L-R box released during demo 2", kRightOnTheLRBox, kDemo2BySpace, true, 5, -31},
+      {"joystick released during demo 2", kJoystickUp, kDemo2BySpace, true, 5, -31},
+      {"L-R box released, then reset", kRightOnTheLRBox, kReset, true, 0, 0},
+      {"L-R box still held through reset", kRightOnTheLRBox, kReset, false, 320, 0},
+      {"joystick still held through reset", kJoystickUp, kReset, false, 0, -320},
+  };
+  const QPoint lowerHalf(5, 40);
+  clock.advancePerRead = 2400 * 100'000;  // one pump a wait: demo 2 takes no longer than needed
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    C().posX = C().posY = 0;
+    C().moving = false;  // as the release of the row before left it
+    M().pacing.speedIndex = 3;
+    PostWindowClick(form.get(), form->BitBtn2);
+    PostKey(form.get(), Qt::Key_Tab);
+    Pump();
+    ASSERT_EQ(form->focusWidget(), form->demoBtn2);
+    steps.clear();
+
+    auto postRelease = [&] {
+      if (c.hold == kRightOnTheLRBox)
+        PostMouse(M().boxes.MLbox4, QEvent::MouseButtonRelease, lowerHalf);
+      else
+        PostMouse(form->penmoveBox, QEvent::MouseButtonRelease, {60, 20});
+    };
+    onStep = [&](int n) {
+      if (n == 3 && c.nested == kDemo2BySpace) PostKey(form.get(), Qt::Key_Space, " ");
+      if (n == 3 && c.nested == kReset) {
+        if (c.released) postRelease();
+        PostClick(form->resetBtn, {10, 10});
+      }
+      if (n == 100 && c.nested == kDemo2BySpace && c.released) postRelease();
+    };
+    if (c.hold == kRightOnTheLRBox) {
+      SendMouse(M().boxes.MLbox4, QEvent::MouseButtonPress, lowerHalf);
+    } else {
+      PostMouse(form->penmoveBox, QEvent::MouseButtonPress, {60, 60});
+      PostMouse(form->penmoveBox, QEvent::MouseMove, {60, 20});
+      Pump();
+    }
+    onStep = nullptr;
+    if (!c.released) {
+      postRelease();
+      Pump();
+    }
+
+    EXPECT_EQ(C().posX, c.endX);
+    EXPECT_EQ(C().posY, c.endY);
+    EXPECT_EQ(M().pacing.holdDepth, 0);
+  }
+}
+
+// At the bound of nested movements a click on a demo button or "reset", or a drawing dropped on
+// the window, is ignored: no step, the pen, the flag, the readouts and the menu's last drawing as
+// they were.
+TEST_F(PacingTest, AClickAtTheMovementBoundChangesNothing) {
+  const struct {
+    const char* what;
+    QWidget* button;  // none: the drawing dropped
+  } cases[] = {{"demo 1", form->demoBtn1},
+               {"demo 2", form->demoBtn2},
+               {"demo 3", form->demoBtn3},
+               {"reset", form->resetBtn},
+               {"a drawing dropped", nullptr}};
+  const std::string drawing = std::string(GRYX_DRAWINGS) + "/star.gcode";
+  M().pacing.movementDepth = kMaxMovementDepth;
+  C().posX = 7;
+  SetPen(M().scene, C(), true);
+  form->posXlabel->SetCaption("x?");
+  ShowUsage(M().readouts, 0.5f);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.button)
+      PostClick(c.button, {10, 10});
+    else
+      ASSERT_TRUE(DropFiles(form->PaintBox1, {450, 460}, {drawing}));
+    Pump();
+    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(C().posX, 7);
+    EXPECT_TRUE(C().penDown);
+    EXPECT_FALSE(M().demo.demoRunning);
+    EXPECT_EQ(form->posXlabel->Caption(), "x?");
+    EXPECT_EQ(M().readouts.lastUsage, 50);
+    EXPECT_EQ(M().pacing.movementDepth, kMaxMovementDepth);
+    EXPECT_FALSE(form->lastDrawing);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
+#include <QWindow>
 #include <vector>
 
 #include "panel/MotorBoxes.h"
@@ -141,6 +143,40 @@ TEST_F(MotorBoxesTest, StepModeMakesOneStepPerPress) {
     Pump();
   }
   EXPECT_EQ(C().posY, -2);
+}
+
+// The picture's menu opened by a right press while the middle button is held there, and closed by
+// a left press on the L-R box: Qt then captures the pointer for no control while buttons are
+// held, and a left press on the box (with the other two still held) starts a hold whose release
+// must still reach it. Every event comes through the window, as the window system sends it.
+TEST_F(MotorBoxesTest, AHoldBegunWhileTheMenuHadThePointerEndsAtItsRelease) {
+  QWindow* win = form->windowHandle();
+  const QPoint picture(308, 308), box(1000, 445);  // the box's lower half: right
+  QTest::mousePress(win, Qt::MiddleButton, {}, picture);
+  QTest::mousePress(win, Qt::RightButton, {}, picture);
+  ASSERT_TRUE(QApplication::activePopupWidget());
+  // The toolkit may replay the press that closes the menu to the box: that hold ends at the
+  // release too.
+  onStep = [&](int n) {
+    if (n == 3) QTest::mouseRelease(win, Qt::LeftButton, {}, box);
+  };
+  QTest::mousePress(win, Qt::LeftButton, {}, box);
+  Pump();
+  EXPECT_FALSE(QApplication::activePopupWidget());
+  ASSERT_TRUE(directions.empty() || directions.size() == 3u) << directions.size();
+  if (directions.empty()) QTest::mouseRelease(win, Qt::LeftButton, {}, box);
+
+  directions.clear();
+  C().posX = 0;
+  QTest::mousePress(win, Qt::LeftButton, {}, box);
+  EXPECT_EQ(directions, (std::vector<std::uint8_t>{0, 0, 0}));
+  EXPECT_EQ(C().posX, 3);
+  EXPECT_EQ(M().pacing.holdDepth, 0);
+
+  QTest::mouseRelease(win, Qt::RightButton, {}, box);
+  QTest::mouseRelease(win, Qt::MiddleButton, {}, box);
+  Pump();
+  EXPECT_EQ(directions.size(), 3u);
 }
 
 TEST_F(MotorBoxesTest, APressAtTheHoldBoundStartsNoLoop) {

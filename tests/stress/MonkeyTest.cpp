@@ -1,10 +1,13 @@
 // A seeded random driver of the real window: presses, moves and releases of every mouse button on
-// every control and far outside, clicks on every button, step mode toggled, paint requests, close
-// requests. Between any two steps it checks the machine against a fresh composition. A failing
-// seed is printed; GRYX_MONKEY_SEED and GRYX_MONKEY_EVENTS replay or lengthen a run.
+// every control and far outside, clicks on every button, the keyboard focus moved with Tab and
+// Backtab and the focused button pressed with Space or Enter, step mode toggled, paint requests,
+// close requests. Between any two steps it checks the machine against a fresh composition, and
+// that a step begins only while a mouse button is held or a demonstration or homing runs. A
+// failing seed is printed; GRYX_MONKEY_SEED and GRYX_MONKEY_EVENTS replay or lengthen a run.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -13,6 +16,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "mechanics/Pacing.h"
 #include "panel/Unit2.h"
 #include "platform/qt/Pump.h"
 #include "support/AllocationCounter.h"
@@ -113,6 +117,9 @@ public:
   void Post(QEvent::Type t, QPoint windowPos, Qt::MouseButton b, Qt::MouseButtons held) {
     QCoreApplication::postEvent(this, new Request(t, windowPos, b, held));
   }
+  // The buttons held as of the last event the window has been given.
+  Qt::MouseButtons Held() const { return held_; }
+  void Forget() { held_ = {}; }
 
 protected:
   bool event(QEvent* e) override {
@@ -120,6 +127,7 @@ protected:
     const auto* r = static_cast<Request*>(e);
     QWindow* win = form_->windowHandle();
     if (!win) return true;
+    held_ = r->buttons;
     const QPointF local(r->pos);
     QMouseEvent mouse(r->type, local, win->mapToGlobal(local), r->button, r->buttons,
                       Qt::NoModifier);
@@ -129,6 +137,7 @@ protected:
 
 private:
   QWidget* form_;
+  Qt::MouseButtons held_;
 };
 
 struct Target {
@@ -139,8 +148,8 @@ struct Target {
 class Monkey {
 public:
   Monkey(TForm1& form, FakeClock& clock, std::uint32_t seed, int events)
-      : form_(form), clock_(clock), rng_(seed), budget_(events), fresh_(form.m.scene),
-        mouse_(&form) {
+      : form_(form), clock_(clock), rng_(seed), budget_(events), events_(events),
+        fresh_(form.m.scene), mouse_(&form) {
     TForm1& f = form_;
     targets_ = {{f.PaintBox1, "PaintBox1"},     {f.penmoveBox, "penmoveBox"},
                 {f.m.boxes.MLbox1, "MLbox1"},   {f.m.boxes.MLbox2, "MLbox2"},
@@ -162,10 +171,19 @@ public:
 
   void Run() {
     while (budget_ > 0 && !::testing::Test::HasFatalFailure()) {
+      // Nothing runs here: every movement and hold has returned.
+      resting_ = false;
+      holdAtBottom_ = false;
       PostRandomEvent();
       ProcessMessages();
       if (!form_.isVisible()) {
         ++closes_;
+        // The window went away with buttons held: Qt forgets them and drops their releases, so
+        // the hands start again with every button up. A knob held then stays held, as no release
+        // will reach it; the program itself ends here, and only this driver shows the window again.
+        if (held_) knobLeftHeld_ = form_.m.joy.knobHeld;
+        held_ = {};
+        mouse_.Forget();
         form_.show();
       }
     }
@@ -190,11 +208,22 @@ private:
 
   // Between two steps: the previous step is complete.
   void OnStep() {
+    if (::testing::Test::HasFatalFailure()) return;  // one report, not one a step
     ++steps_;
     readsInStep_ = 0;
+    // A hold ends at its release, so with every button up only a demonstration or homing steps.
+    knobLeftHeld_ = knobLeftHeld_ && form_.m.joy.knobHeld;
+    const Pacing& p = form_.m.pacing;
+    if (p.movementDepth == 0) holdAtBottom_ = p.holdDepth > 0;
+    ASSERT_TRUE(mouse_.Held() != Qt::NoButton || form_.m.pacing.movementDepth > 0 ||
+                knobLeftHeld_)
+        << "a step with every mouse button released and no demonstration or homing running, at ("
+        << form_.m.carriage.posX << ", " << form_.m.carriage.posY << ") after " << steps_
+        << " steps";
     Check();
     if (budget_ > 0) {
-      if (Chance(0.7)) PostRandomEvent();
+      if (resting_) Rest();
+      else if (Chance(0.7)) PostRandomEvent();
     } else {
       if (stepsAtBudgetEnd_ < 0) stepsAtBudgetEnd_ = steps_;
       PostUnwind();
@@ -220,6 +249,7 @@ private:
     ASSERT_GE(m.carriage.posY, -320);
     ASSERT_LE(m.carriage.posY, 320);
     ASSERT_LE(m.pacing.holdDepth, kMaxHoldDepth);
+    ASSERT_LE(m.pacing.movementDepth, kMaxMovementDepth);
     maxHoldDepth_ = std::max(maxHoldDepth_, m.pacing.holdDepth);
     maxHandlerDepth_ = std::max(maxHandlerDepth_, THandlerScope::Depth());
     const bool full = forceFull_ || steps_ % 64 == 0;
@@ -237,7 +267,13 @@ private:
   }
 
   void PostMouse(QEvent::Type type, QPoint windowPos, Qt::MouseButton button) {
+    // A button is pressed again only after it has come up, as on a real mouse: a second press
+    // would take the implicit grab from the control the first one went to, and that control
+    // would never see its release.
+    if (type == QEvent::MouseButtonPress && (held_ & button))
+      PostMouse(QEvent::MouseButtonRelease, windowPos, button);
     if (type == QEvent::MouseButtonPress) held_ |= button;
+    if (type == QEvent::MouseButtonRelease && held_ == button) letGo_ = true;
     if (type == QEvent::MouseButtonRelease) held_ &= ~Qt::MouseButtons(button);
     mouse_.Post(type, windowPos, button, held_);
   }
@@ -258,9 +294,27 @@ private:
     PostMouse(QEvent::MouseButtonRelease, p, Qt::LeftButton);
   }
 
+  // A key pressed and released on the window: it goes to the control that has the focus.
+  void PostKey() {
+    static const struct {
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
+      const char* text;
+    } keys[] = {{Qt::Key_Tab, Qt::NoModifier, "\t"},
+                {Qt::Key_Backtab, Qt::ShiftModifier, ""},
+                {Qt::Key_Space, Qt::NoModifier, " "},
+                {Qt::Key_Return, Qt::NoModifier, "\r"},
+                {Qt::Key_Enter, Qt::KeypadModifier, "\r"}};
+    QWindow* win = form_.windowHandle();
+    if (!win) return;
+    const auto& k = keys[std::size_t(Uniform(0, int(std::size(keys)) - 1))];
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+      QCoreApplication::postEvent(win, new QKeyEvent(type, k.key, k.modifiers, k.text));
+  }
+
   void PostRandomEvent() {
     --budget_;
-    const int kind = Uniform(0, 99);
+    const int kind = Uniform(0, 109);
     if (kind < 25) {
       const Target& t = targets_[std::size_t(Uniform(0, int(targets_.size()) - 1))];
       PostMouse(QEvent::MouseButtonPress, RandomPointOn(t.widget), RandomButton());
@@ -274,8 +328,48 @@ private:
       Click(buttons_[std::size_t(Uniform(0, int(buttons_.size()) - 1))]);
     } else if (kind < 98) {
       PaintRequest();
-    } else if (form_.windowHandle()) {
-      QCoreApplication::postEvent(form_.windowHandle(), new QEvent(QEvent::Close));
+    } else if (kind < 100) {
+      if (form_.windowHandle())
+        QCoreApplication::postEvent(form_.windowHandle(), new QEvent(QEvent::Close));
+    } else {
+      PostKey();
+    }
+    MaybeRest();
+  }
+
+  // A rest lets a hold that steps on after its release show, with no later press to hide it.
+  // It always follows the last button up while a movement runs nested in a hold, and now and then
+  // the last button up with at most one movement running, so that deep nests still build up
+  // between rests. In the second half of the run the hands also let go at once now and then, so
+  // that the machine often comes to a standstill, where holds begin with nothing under them.
+  void MaybeRest() {
+    const Pacing& p = form_.m.pacing;
+    if (letGo_ && !held_ && ((holdAtBottom_ && p.movementDepth > 0) ||
+                             (p.movementDepth <= 1 && Chance(0.3)))) {
+      BeginRest();
+    } else if (!resting_ && budget_ * 2 < events_ && Chance(0.004)) {
+      for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        if (held_ & b) PostMouse(QEvent::MouseButtonRelease, RandomPointOn(&form_), b);
+      BeginRest();
+    }
+    letGo_ = false;
+  }
+
+  void BeginRest() {
+    resting_ = true;
+    restSteps_ = Uniform(0, 60);
+  }
+
+  // A rest: some steps with the hands off, one click on "stop" so that the demonstrations end
+  // soon, then nothing until no demonstration or homing runs.
+  void Rest() {
+    if (restSteps_ > 0) {
+      --restSteps_;
+    } else if (restSteps_ == 0) {
+      --restSteps_;
+      Click(form_.BitBtn2);
+    } else if (form_.m.pacing.movementDepth == 0) {
+      resting_ = false;
     }
   }
 
@@ -301,11 +395,18 @@ private:
   FakeClock& clock_;
   std::mt19937 rng_;
   int budget_;
+  const int events_;
   FreshScene fresh_;
   MouseInjector mouse_;
   std::vector<Target> targets_;
   std::vector<QWidget*> buttons_;
   Qt::MouseButtons held_;
+  bool letGo_ = false;    // the last event posted brought the last held button up
+  bool resting_ = false;
+  int restSteps_ = 0;  // steps of the rest before its click on "stop"; -1 once clicked
+  bool knobLeftHeld_ = false;  // the knob was held when the window went away, and still is
+  // A hold was stepping with no movement running, and every movement running now began inside it.
+  bool holdAtBottom_ = false;
   int readsInStep_ = 0;
   long steps_ = 0;
   bool forceFull_ = false;

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -34,6 +35,15 @@ void PostClick(QWidget* w, QPoint at) {
 }
 
 void PostClick(QWidget* w) { PostClick(w, QPoint(w->width() / 2, w->height() / 2)); }
+
+void PostWindowClick(QWidget* form, QWidget* w) {
+  const QPointF p(w->mapTo(form, QPoint(w->width() / 2, w->height() / 2)));
+  QWindow* win = form->windowHandle();
+  for (auto [type, held] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+                            {QEvent::MouseButtonRelease, Qt::MouseButtons()}})
+    QCoreApplication::postEvent(
+        win, new QMouseEvent(type, p, win->mapToGlobal(p), Qt::LeftButton, held, Qt::NoModifier));
+}
 
 void ClickThroughWindow(QWidget* w, QPoint at, Qt::MouseButton button) {
   QWindow* window = w->window()->windowHandle();

@@ -13,6 +13,9 @@ void PostMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button 
 void PostClick(QWidget* w, QPoint at);
 // The same in the middle of the widget.
 void PostClick(QWidget* w);
+// A left click as the window system delivers it: to the form's window, at the middle of w, so w
+// takes the focus as it does under the pointer. Posted.
+void PostWindowClick(QWidget* form, QWidget* w);
 // A press and release at `at` that come in through the widget's window, as the window system
 // delivers them and handled at once: Qt finds the widget under the point, grabs for an open
 // popup menu, and makes a right press a context-menu request.

@@ -142,12 +142,22 @@ TEST_F(SpokeDrawingTest, CrossesUprightAtStartUpAndTurnedAfterOneStepRight) {
   EXPECT_NE(Frame(68, 444), clFuchsia);
 }
 
+// The marks are drawn last: where one overlaps a corner spoke, as at (-320, -106), the mark shows.
 TEST_F(SpokeDrawingTest, EveryMarkIsAFuchsiaSquareOnTheFrame) {
-  for (std::uint16_t n : beltMarks) {
-    const TPoint p = BeltMarkPoint(0, 0, n);
-    SCOPED_TRACE("mark at n = " + std::to_string(n));
-    for (int dy = 0; dy < 3; ++dy)
-      for (int dx = 0; dx < 3; ++dx) EXPECT_EQ(Frame(p.x + dx, p.y + dy), clFuchsia);
+  static const struct {
+    std::int16_t x, y;
+  } positions[] = {{0, 0}, {-320, -106}};
+  for (const auto& at : positions) {
+    C().posX = at.x;
+    C().posY = at.y;
+    ComposeFrame(M().scene, C());
+    for (std::uint16_t n : beltMarks) {
+      const TPoint p = BeltMarkPoint(at.x, at.y, n);
+      SCOPED_TRACE("mark at n = " + std::to_string(n) + " for position (" +
+                   std::to_string(at.x) + ", " + std::to_string(at.y) + ")");
+      for (int dy = 0; dy < 3; ++dy)
+        for (int dx = 0; dx < 3; ++dx) EXPECT_EQ(Frame(p.x + dx, p.y + dy), clFuchsia);
+    }
   }
 }
 

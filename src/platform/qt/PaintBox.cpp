@@ -19,7 +19,16 @@ void TPaintBox::RunButtonHandler(const TMouseEvent& handler, const QMouseEvent* 
   RunHandler(handler, this, *b, p.x(), p.y());
 }
 
-void TPaintBox::mousePressEvent(QMouseEvent* e) { RunButtonHandler(OnMouseDown, e); }
+void TPaintBox::mousePressEvent(QMouseEvent* e) {
+  // Before the handler: a hold runs inside it and waits for the release.
+  if (e->buttons() == e->button()) {
+    firstPressHere_ = true;
+  } else if (!firstPressHere_ && !capturing_ && !QWidget::mouseGrabber()) {
+    capturing_ = true;
+    grabMouse();
+  }
+  RunButtonHandler(OnMouseDown, e);
+}
 
 void TPaintBox::mouseDoubleClickEvent(QMouseEvent* e) { mousePressEvent(e); }
 
@@ -28,7 +37,22 @@ void TPaintBox::mouseMoveEvent(QMouseEvent* e) {
   RunHandler(OnMouseMove, this, p.x(), p.y());
 }
 
-void TPaintBox::mouseReleaseEvent(QMouseEvent* e) { RunButtonHandler(OnMouseUp, e); }
+void TPaintBox::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->buttons() == Qt::NoButton) EndCapture();
+  RunButtonHandler(OnMouseUp, e);
+}
+
+void TPaintBox::hideEvent(QHideEvent* e) {
+  EndCapture();  // Qt forgets the buttons held over a hidden window
+  TSurfaceWidget::hideEvent(e);
+}
+
+void TPaintBox::EndCapture() {
+  firstPressHere_ = false;
+  if (!capturing_) return;
+  capturing_ = false;
+  releaseMouse();
+}
 
 void TPaintBox::contextMenuEvent(QContextMenuEvent* e) {
   if (!OnContextPopup) return e->ignore();
