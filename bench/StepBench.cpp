@@ -145,6 +145,6 @@ int main(int argc, char** argv) {
   if (floor == reporter.times.end() || floor->second <= 0) return 0;
   for (const auto& [name, t] : reporter.times)
     if (name.rfind("BM_Step/", 0) == 0)
-      std::printf("%s / BM_CopyFloor = %.2f (goal: at most 1.50)\n", name.c_str(), t / floor->second);
+      std::printf("%s / BM_CopyFloor = %.2f (goal: at most 1.25)\n", name.c_str(), t / floor->second);
   return 0;
 }

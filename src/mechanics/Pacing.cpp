@@ -30,6 +30,10 @@ void StepMotors(Machine& m, std::uint8_t direction) {
   ShowUsage(m.readouts, float(double(us) / double(period)));
 
   if (m.pacing.stepBtn && m.pacing.stepBtn->Checked()) m.carriage.moving = false;
+  // A step of the slow or medium speed is always presented; the fast ones at display rate, and
+  // the last of a hold loop (the step that leaves moving cleared) at once.
+  if (!m.carriage.moving || period >= kPresentIntervalMs * 1000) PresentNow();
+  else PresentIfDue();
 
   // Busy wait, pumping at least once; the reading taken before a pump decides whether it was
   // the last one.

@@ -23,18 +23,25 @@ int FontHeightOf(const TFont& font) {
 int SaturateInt(i64 v) { return int(std::clamp<i64>(v, INT_MIN, INT_MAX)); }
 
 // Rows of src (columns sx.., rows sy..) onto dst's rectangle r; callers clip. A copy within one
-// bitmap runs the rows in the order that reads each before it is overwritten.
+// bitmap runs the rows in the order that reads each before it is overwritten. The rows are found
+// by offsets that step by the pitch: read from the bitmaps again after every row, as each call of
+// memcpy forces, they cost a fifth of a step's narrow belt copies. (Offsets, not pointers, so that
+// the step after the last row never forms a pointer outside the pixels.)
 void CopyRows(TBitmap& dst, const TRect& r, const TBitmap& src, int sx, int sy) {
   const std::size_t bytes = std::size_t(r.Width()) * sizeof(TColor);
+  const int rows = r.Height();
+  TColor* const d = dst.data();
+  const TColor* const s = src.data();
+  const std::ptrdiff_t dPitch = dst.pitch(), sPitch = src.pitch();
+  std::ptrdiff_t dOff = std::ptrdiff_t(r.Top) * dPitch + r.Left, sOff = std::ptrdiff_t(sy) * sPitch + sx;
   if (&dst == &src && sy < r.Top) {
-    for (int y = r.Bottom - 1; y >= r.Top; --y)
-      std::memmove(dst.scanline(y) + r.Left, src.scanline(sy + y - r.Top) + sx, bytes);
+    dOff += (rows - 1) * dPitch;
+    sOff += (rows - 1) * sPitch;
+    for (int i = 0; i < rows; ++i, dOff -= dPitch, sOff -= sPitch) std::memmove(d + dOff, s + sOff, bytes);
   } else if (&dst == &src) {
-    for (int y = r.Top; y < r.Bottom; ++y)
-      std::memmove(dst.scanline(y) + r.Left, src.scanline(sy + y - r.Top) + sx, bytes);
+    for (int i = 0; i < rows; ++i, dOff += dPitch, sOff += sPitch) std::memmove(d + dOff, s + sOff, bytes);
   } else {
-    for (int y = r.Top; y < r.Bottom; ++y)
-      std::memcpy(dst.scanline(y) + r.Left, src.scanline(sy + y - r.Top) + sx, bytes);
+    for (int i = 0; i < rows; ++i, dOff += dPitch, sOff += sPitch) std::memcpy(d + dOff, s + sOff, bytes);
   }
 }
 
@@ -94,8 +101,13 @@ void TCanvas::Changed(const TRect& r) {
   if (Listener && !r.IsEmpty()) Listener->CanvasChanged(r);
 }
 
+TRect TCanvas::Clip(i64 l, i64 t, i64 r, i64 b) const {
+  return raster::ClipToBitmap(*target_, std::max<i64>(l, ClipRect.Left), std::max<i64>(t, ClipRect.Top),
+                              std::min<i64>(r, ClipRect.Right), std::min<i64>(b, ClipRect.Bottom));
+}
+
 void TCanvas::FillRect(const TRect& r) {
-  const TRect clip = raster::ClipToBitmap(*target_, r.Left, r.Top, r.Right, r.Bottom);
+  const TRect clip = Clip(r.Left, r.Top, r.Right, r.Bottom);
   if (clip.IsEmpty()) return;
   for (int y = clip.Top; y < clip.Bottom; ++y)
     raster::FillSpan(*target_, y, clip.Left, clip.Right - 1, Brush.Color);
@@ -114,11 +126,12 @@ void TCanvas::LineTo(int x, int y) {
   } else {
     raster::WideLineBounds(x0, y0, x, y, w, l, t, r, b);
   }
-  const TRect clip = raster::ClipToBitmap(*target_, l, t, r, b);
+  const TRect clip = Clip(l, t, r, b);
   if (clip.IsEmpty()) return;
   raster::DirtyBox dirty;
   if (w > 1) {
-    raster::WideLine(*target_, clip, x0, y0, x, y, w, Pen.Color, dirty);
+    const TRect reach = raster::ClipToBitmap(*target_, l, t, r, b);
+    raster::WideLine(*target_, clip, reach, x0, y0, x, y, w, Pen.Color, dirty);
   } else if (y0 == y && x0 != x) {  // a row span without its end pixel
     i64 c0 = x > x0 ? x0 : x + 1, c1 = x > x0 ? x - 1 : x0;
     if (raster::ClipSpan(clip, c0, c1)) {
@@ -142,7 +155,7 @@ void TCanvas::LineTo(int x, int y) {
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   const raster::Ring ring =
       raster::MakeRing(x1, y1, x2, y2, i64(x2) - x1, i64(y2) - y1, PenWidthOf(Pen));
-  const TRect clip = raster::ClipToBitmap(*target_, ring.left, ring.top, ring.right, ring.bottom);
+  const TRect clip = Clip(ring.left, ring.top, ring.right, ring.bottom);
   if (clip.IsEmpty()) return;
   raster::FillRing(*target_, clip, ring, Pen.Color, Brush.Color);
   Changed(clip);
@@ -150,7 +163,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 
 void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int w, int h) {
   const raster::Ring ring = raster::MakeRing(x1, y1, x2, y2, w, h, PenWidthOf(Pen));
-  const TRect clip = raster::ClipToBitmap(*target_, ring.left, ring.top, ring.right, ring.bottom);
+  const TRect clip = Clip(ring.left, ring.top, ring.right, ring.bottom);
   if (clip.IsEmpty()) return;
   raster::FillRing(*target_, clip, ring, Pen.Color, Brush.Color);
   Changed(clip);
@@ -159,7 +172,7 @@ void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int w, int h) {
 void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
   const raster::Ring ring =
       raster::MakeRing(x1, y1, x2, y2, i64(x2) - x1, i64(y2) - y1, PenWidthOf(Pen));
-  const TRect clip = raster::ClipToBitmap(*target_, ring.left, ring.top, ring.right, ring.bottom);
+  const TRect clip = Clip(ring.left, ring.top, ring.right, ring.bottom);
   if (clip.IsEmpty()) return;
   raster::DirtyBox dirty;
   raster::ArcRing(*target_, clip, ring, x3, y3, x4, y4, Pen.Color, dirty);
@@ -169,14 +182,14 @@ void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
 TColor TCanvas::GetPixel(int x, int y) const { return target_->GetPixel(x, y); }
 
 void TCanvas::SetPixel(int x, int y, TColor c) {
-  const TRect clip = raster::ClipToBitmap(*target_, x, y, i64(x) + 1, i64(y) + 1);
+  const TRect clip = Clip(x, y, i64(x) + 1, i64(y) + 1);
   if (clip.IsEmpty()) return;
   target_->scanline(y)[x] = c;
   Changed(clip);
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& src) {
-  const TRect clip = raster::ClipToBitmap(*target_, x, y, i64(x) + src.Width(), i64(y) + src.Height());
+  const TRect clip = Clip(x, y, i64(x) + src.Width(), i64(y) + src.Height());
   if (clip.IsEmpty()) return;
   const int sx = clip.Left - x, sy = clip.Top - y;
   if (src.Transparent) BlendRows(*target_, clip, src, sx, sy, src.TransparentColor);
@@ -190,8 +203,8 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& sr
   const i64 h = std::min<i64>(i64(dest.Bottom) - dest.Top, i64(srcRect.Bottom) - srcRect.Top);
   // Source pixel = destination pixel + (ox, oy); both bitmaps cut the destination box.
   const i64 ox = i64(srcRect.Left) - dest.Left, oy = i64(srcRect.Top) - dest.Top;
-  const TRect clip = raster::ClipToBitmap(
-      *target_, std::max<i64>(dest.Left, -ox), std::max<i64>(dest.Top, -oy),
+  const TRect clip = Clip(
+      std::max<i64>(dest.Left, -ox), std::max<i64>(dest.Top, -oy),
       std::min<i64>(dest.Left + w, src.Width() - ox), std::min<i64>(dest.Top + h, src.Height() - oy));
   if (clip.IsEmpty()) return;
   CopyRows(*target_, clip, src, int(clip.Left + ox), int(clip.Top + oy));
@@ -202,7 +215,7 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
   const int h = FontHeightOf(Font);
   const i64 width = TextWidth(text);
   PenPos = {SaturateInt(x + width), y};
-  const TRect clip = raster::ClipToBitmap(*target_, x, y, x + width, i64(y) + h);
+  const TRect clip = Clip(x, y, x + width, i64(y) + h);
   if (clip.IsEmpty()) return;
   for (int row = clip.Top; row < clip.Bottom; ++row)
     raster::FillSpan(*target_, row, clip.Left, clip.Right - 1, Brush.Color);

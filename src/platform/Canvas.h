@@ -6,6 +6,7 @@
 // Pixel model: pixel (x, y) is the unit square [x, x+1) x [y, y+1); its centre is (x+0.5, y+0.5).
 // A box (x1, y1, x2, y2) covers columns x1..x2-1 and rows y1..y2-1. Every operation reports the
 // clipped rectangle it may have changed to Listener, and none allocates.
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@
 #include "platform/Rect.h"
 
 class TBitmap;
+
+// A clip rectangle that cuts nothing.
+inline constexpr TRect kNoClip{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
 
 struct TPen {
   int Width = 1;  // values below 1 draw as 1, above 2^20 as 2^20
@@ -52,6 +56,11 @@ public:
   TFont Font;
   TPoint PenPos;
   TCanvasListener* Listener = nullptr;
+  // Every operation also keeps inside this rectangle, and writes there exactly the pixels it
+  // writes without it, so that a picture can be drawn piece by piece (rows that stay in the
+  // cache); only a copy within one bitmap, cut into pieces, reads what earlier pieces wrote.
+  // Nothing is cut unless it is set.
+  TRect ClipRect = kNoClip;
 
   TBitmap& Target() const { return *target_; }
 
@@ -116,6 +125,8 @@ public:
 
 private:
   void Changed(const TRect& r);
+  // The box (l, t, r, b) cut to the bitmap and to ClipRect.
+  TRect Clip(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) const;
 
   TBitmap* target_;
 };

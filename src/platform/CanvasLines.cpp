@@ -158,6 +158,56 @@ struct SectionEstimate {
   }
 };
 
+// A short segment, measured from its first end: every offset from it that a pixel centre within
+// the line's box can have stays below 2^10 half pixels, so the capsule test fits in 64 bits.
+constexpr i64 kShortSpan = 256;  // half pixels, for the segment's extent and the pen's radius
+
+struct ShortCapsule {
+  i64 ax, ay, dx, dy, r2, len2, r2len2;
+  explicit ShortCapsule(const Capsule& s)
+      : ax(s.ax), ay(s.ay), dx(s.bx - s.ax), dy(s.by - s.ay), r2(s.r * s.r), len2(dx * dx + dy * dy),
+        r2len2(r2 * len2) {}
+  // The same test as InCapsule, for the centre (X, Y).
+  bool Inside(i64 X, i64 Y) const {
+    const i64 x = X - ax, y = Y - ay;
+    const i64 t = x * dx + y * dy;
+    if (t <= 0) return x * x + y * y < r2;
+    if (t >= len2) return (x - dx) * (x - dx) + (y - dy) * (y - dy) < r2;
+    const i64 cross = x * dy - y * dx;
+    return cross * cross < r2len2;
+  }
+};
+
+bool IsShort(const Capsule& s) {
+  return std::llabs(s.bx - s.ax) <= kShortSpan && std::llabs(s.by - s.ay) <= kShortSpan && s.r <= kShortSpan;
+}
+
+// The inside columns of row y of a short slanted segment, exactly, without the estimate: the
+// distance to the segment is convex along the row and smallest at the point closest to it (where
+// the row crosses the segment, or under the end nearer the row). So if any centre of the row (in
+// clip) is inside, one of the centres next to that point (or the clip's nearest column) is, and
+// the run grows from there one column at a time. Returns false for an empty row.
+bool ShortRowSpan(const ShortCapsule& s, const TRect& clip, i64 y, i64& c0, i64& c1) {
+  const i64 Y = 2 * y + 1, yr = Y - s.ay;
+  const i64 lowY = std::min<i64>(0, s.dy), highY = std::max<i64>(0, s.dy);
+  i64 gx;  // the closest point's offset from the first end, within one half pixel
+  if (yr < lowY) gx = s.dy > 0 ? 0 : s.dx;
+  else if (yr > highY) gx = s.dy > 0 ? s.dx : 0;
+  else gx = yr * s.dx / s.dy;
+  const i64 g = s.ax + gx;
+  // Centres 2c + 1 within three half pixels of g hold both neighbours of the closest point.
+  i64 lo = CeilDiv(i128(g) - 4, 2), hi = FloorDiv(i128(g) + 2, 2);
+  lo = std::clamp<i64>(lo, clip.Left, clip.Right - 1);
+  hi = std::clamp<i64>(hi, clip.Left, clip.Right - 1);
+  i64 c = lo;
+  while (c <= hi && !s.Inside(2 * c + 1, Y)) ++c;
+  if (c > hi) return false;
+  c0 = c1 = c;
+  while (c0 > clip.Left && s.Inside(2 * c0 - 1, Y)) --c0;
+  while (c1 < clip.Right - 1 && s.Inside(2 * c1 + 3, Y)) ++c1;
+  return true;
+}
+
 // Cuts a segment of huge coordinates down to the part within reach of clip, its new ends rounded
 // to the nearest point of the same grid (pixel centres or corners). Returns false when no part of
 // it comes near the clip.
@@ -194,20 +244,31 @@ void WideLineBounds(i64 x0, i64 y0, i64 x1, i64 y1, i64 width, i64& l, i64& t, i
   b = std::max(y0, y1) + reach + 1;
 }
 
-void WideLine(TBitmap& bm, const TRect& clip, i64 x0, i64 y0, i64 x1, i64 y1, i64 width,
-              TColor c, DirtyBox& dirty) {
+void WideLine(TBitmap& bm, const TRect& clip, const TRect& reach, i64 x0, i64 y0, i64 x1, i64 y1,
+              i64 width, TColor c, DirtyBox& dirty) {
   const i64 parity = width & 1;
   Capsule s{2 * x0 + parity, 2 * y0 + parity, 2 * x1 + parity, 2 * y1 + parity, width};
   const bool huge = std::max({std::llabs(s.ax), std::llabs(s.ay), std::llabs(s.bx), std::llabs(s.by)}) > kExactCoord;
-  if (huge && !CutToReach(s, clip, parity)) return;
+  if (huge && !CutToReach(s, reach, parity)) return;
 
   // Rows whose centre 2y + 1 lies strictly within r of the segment's rows.
   const i64 minY = std::min(s.ay, s.by), maxY = std::max(s.ay, s.by);
   const i64 rowFirst = std::max<i64>(FloorDiv(i128(minY) - s.r - 1, 2) + 1, clip.Top);
   const i64 rowLast = std::min<i64>(CeilDiv(i128(maxY) + s.r - 1, 2) - 1, clip.Bottom - 1);
   const i128 r2 = Sq(s.r);
-  const SectionEstimate est(s);
+  const bool slanted = s.ay != s.by && s.ax != s.bx;
+  if (slanted && IsShort(s)) {
+    const ShortCapsule sc(s);
+    for (i64 y = rowFirst; y <= rowLast; ++y) {
+      i64 c0, c1;
+      if (!ShortRowSpan(sc, clip, y, c0, c1)) continue;
+      FillSpan(bm, int(y), int(c0), int(c1), c);
+      dirty.Add(int(c0), int(c1), int(y));
+    }
+    return;
+  }
 
+  const SectionEstimate est(s);
   for (i64 y = rowFirst; y <= rowLast; ++y) {
     const i64 Y = 2 * y + 1;
     i64 c0, c1;  // columns of the span

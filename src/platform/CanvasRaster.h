@@ -73,9 +73,11 @@ void ThinLine(TBitmap& bm, const TRect& clip, i64 x0, i64 y0, i64 x1, i64 y1, bo
               TColor c, DirtyBox& dirty);
 
 // The pixels whose centres lie closer than width/2 to the segment (between pixel centres for an
-// odd width, between pixel corners (x, y) for an even one). width >= 2.
-void WideLine(TBitmap& bm, const TRect& clip, i64 x0, i64 y0, i64 x1, i64 y1, i64 width,
-              TColor c, DirtyBox& dirty);
+// odd width, between pixel corners (x, y) for an even one). width >= 2. A segment of huge
+// coordinates is first cut to the part near `reach` (the line's box on the bitmap, which holds
+// clip), so that a smaller clip never changes where the cut falls.
+void WideLine(TBitmap& bm, const TRect& clip, const TRect& reach, i64 x0, i64 y0, i64 x1, i64 y1,
+              i64 width, TColor c, DirtyBox& dirty);
 // The box that holds every pixel of WideLine, possibly a little more.
 void WideLineBounds(i64 x0, i64 y0, i64 x1, i64 y1, i64 width, i64& l, i64& t, i64& r, i64& b);
 

@@ -40,8 +40,20 @@ RingShape MakeShape(i64 wb, i64 hb, i64 cw, i64 ch, i64 grow) {
   return s;
 }
 
+constexpr i64 kSmallAxis = i64(1) << 15;  // semi-axes below this keep P^2 Q^2 within 64 bits
+
 // Largest k >= 0 with k^2 Q^2 < P^2 (Q^2 - y^2), for 0 <= y < Q.
 i64 CornerHalfWidth(i64 P, i64 Q, i64 y) {
+  if (P < kSmallAxis && Q < kSmallAxis) {
+    // Small shapes (the pulley hubs, every control's rings): the same search in 64 bits, started
+    // from a double estimate.
+    const double approx = double(P) * std::sqrt(double(Q - y) * double(Q + y)) / double(Q);
+    i64 k = std::clamp<i64>(i64(approx), 0, P - 1);
+    const i64 q2 = Q * Q, rhs = P * P * ((Q - y) * (Q + y));
+    while (k + 1 < P && (k + 1) * (k + 1) * q2 < rhs) ++k;
+    while (k > 0 && k * k * q2 >= rhs) --k;
+    return k;
+  }
   const long double approx = (long double)P * std::sqrt((long double)(Q - y) * (long double)(Q + y)) / (long double)Q;
   i64 k = std::clamp<i64>(i64(std::floor(approx)), 0, P - 1);
   if (P < kExactAxis && Q < kExactAxis) {

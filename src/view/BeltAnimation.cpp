@@ -1,10 +1,13 @@
 #include "view/BeltAnimation.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "mechanics/Carriage.h"
 #include "platform/Bitmap.h"
 #include "view/Drawing.h"
+#include "view/PulleySprites.h"
 #include "view/Scene.h"
 
 // Angles are computed in extended precision and rounded to single precision before their sine
@@ -28,6 +31,21 @@ SinCos SinCosOf(long double angle) {
 
 int R(long double v) { return static_cast<int>(std::nearbyint(v)); }
 
+// The few values that recur are worked out once, on first use: a step would take some thirty
+// sines and cosines in extended precision. Arguments outside a table are worked out as they come.
+template <std::size_t N, typename T, typename F>
+T FromTable(int i, F&& f) {
+  static const std::array<T, N> table = [&] {
+    std::array<T, N> t{};
+    for (std::size_t k = 0; k < N; ++k) t[k] = f(int(k));
+    return t;
+  }();
+  return i >= 0 && std::size_t(i) < N ? table[std::size_t(i)] : f(i);
+}
+
+// Do rows top..bottom - 1 meet the clip's rows?
+bool MeetsRows(const TRect& clip, int top, int bottom) { return top < clip.Bottom && bottom > clip.Top; }
+
 // The remaining distance along the belt path. Each test either stops the walk on the segment
 // (true) or takes the segment's length off and goes on.
 struct BeltWalk {
@@ -49,8 +67,12 @@ struct BeltWalk {
     d -= 60;
     return false;
   }
-  SinCos Small() const { return SinCosOf(d * K1); }
-  SinCos Large() const { return SinCosOf(d * K2); }
+  SinCos Small() const {
+    return FromTable<16, SinCos>(d, [](int k) { return SinCosOf(k * K1); });
+  }
+  SinCos Large() const {
+    return FromTable<60, SinCos>(d, [](int k) { return SinCosOf(k * K2); });
+  }
 };
 
 }  // namespace
@@ -111,49 +133,117 @@ TPoint BeltMarkPoint(std::int16_t posX, std::int16_t posY, std::uint16_t n) {
 }
 
 SpokeOffset CornerSpokeOffset(int m) {
-  const SinCos t = SinCosOf(m * kPi * kCornerSpokeStep);
-  return {R(16 * t.sin), R(16 * t.cos)};
+  return FromTable<30, SpokeOffset>(m, [](int k) {
+    const SinCos t = SinCosOf(k * kPi * kCornerSpokeStep);
+    return SpokeOffset{R(16 * t.sin), R(16 * t.cos)};
+  });
 }
 
 SpokeOffset GantrySpokeOffset(int m) {
-  const SinCos t = SinCosOf(m * kPi * kGantrySpokeStep);
-  return {R(7 * t.sin), R(7 * t.cos)};
+  return FromTable<60, SpokeOffset>(m, [](int k) {
+    const SinCos t = SinCosOf(k * kPi * kGantrySpokeStep);
+    return SpokeOffset{R(7 * t.sin), R(7 * t.cos)};
+  });
 }
 
-void DrawCornerSpokes(Scene& s, const Carriage& c) {
-  TCanvas& cv = s.frameMap->Canvas;
+BeltParts BeltPartsAt(const Carriage& c) {
+  BeltParts b{};
+  // The left pulleys (k = 0, 2) turn with posX + posY, the right ones with posX - posY.
+  b.cornerStep[0] = (c.posX + c.posY + 660) % 30;
+  b.cornerStep[1] = (c.posX - c.posY + 660) % 30;
+  b.gantryStep = (360 - c.posX) % 60;
+  b.corner[0] = CornerSpokeOffset(b.cornerStep[0]);
+  b.corner[1] = CornerSpokeOffset(b.cornerStep[1]);
+  b.gantry = GantrySpokeOffset(b.gantryStep);
+  b.gantryTop = c.posY + 400;
+  for (std::size_t i = 0; i < std::size(beltMarks); ++i) b.marks[i] = BeltMarkPoint(c.posX, c.posY, beltMarks[i]);
+  return b;
+}
+
+void DrawCornerSpokes(TCanvas& cv, const BeltParts& b) {
   cv.Pen.Width = 2;
   cv.Pen.Color = kOrange;
   for (int k = 0; k < 4; ++k) {
     const PulleyCentre p = cornerPulleys[k];
-    // The left pulleys (k = 0, 2) turn with posX + posY, the right ones with posX - posY.
-    const int m = ((k % 2 == 0 ? c.posX + c.posY : c.posX - c.posY) + 660) % 30;
-    const SpokeOffset o = CornerSpokeOffset(m);
+    const SpokeOffset o = b.corner[k % 2];
+    // A spoke reaches at most 16 pixels from the centre, and its pen one more.
+    if (!MeetsRows(cv.ClipRect, p.y - 18, p.y + 19)) continue;
     Line(cv, p.x + o.s, p.y - o.c, p.x - o.s, p.y + o.c);
     Line(cv, p.x - o.c, p.y - o.s, p.x + o.c, p.y + o.s);
   }
   cv.Pen.Color = clBlack;
   cv.Pen.Width = 1;
   cv.Brush.Color = clBlack;
-  for (const PulleyCentre& p : cornerPulleys) cv.Ellipse(p.x - 5, p.y - 5, p.x + 5, p.y + 5);
+  for (const PulleyCentre& p : cornerPulleys)
+    if (MeetsRows(cv.ClipRect, p.y - 5, p.y + 5)) cv.Ellipse(p.x - 5, p.y - 5, p.x + 5, p.y + 5);
 }
 
-void DrawGantrySpokes(Scene& s, const Carriage& c) {
-  TCanvas& cv = s.frameMap->Canvas;
+void DrawGantrySpokes(TCanvas& cv, const BeltParts& b) {
   cv.Pen.Width = 2;
   cv.Pen.Color = clFuchsia;
-  const int m = (360 - c.posX) % 60;
-  const SpokeOffset o = GantrySpokeOffset(m);
+  const SpokeOffset o = b.gantry;
   for (const PulleyCentre& p : gantryPulleys) {
-    const int y = p.y + 400 + c.posY;
+    const int y = p.y + b.gantryTop;
+    if (!MeetsRows(cv.ClipRect, y - 9, y + 10)) continue;
     Line(cv, p.x, y, p.x + o.s, y - o.c);
   }
 }
 
-void DrawBeltMarks(Scene& s, const Carriage& c) {
-  TCanvas& cv = s.frameMap->Canvas;
-  for (std::uint16_t n : beltMarks) {
-    const TPoint p = BeltMarkPoint(c.posX, c.posY, n);
-    cv.Draw(p.x, p.y, *s.markMap);
+void DrawBeltMarks(TCanvas& cv, const TBitmap& markMap, const BeltParts& b) {
+  for (const TPoint& p : b.marks)
+    if (MeetsRows(cv.ClipRect, p.y, p.y + markMap.Height())) cv.Draw(p.x, p.y, markMap);
+}
+
+namespace {
+
+// A position outside the travel may turn a pulley to an m that has no sprite: then the canvas
+// draws it.
+const PulleySprite* SpriteFor(const std::vector<PulleySprite>& sprites, int m) {
+  return m >= 0 && std::size_t(m) < sprites.size() ? &sprites[std::size_t(m)] : nullptr;
+}
+
+}  // namespace
+
+void DrawCornerSpokes(TCanvas& cv, const BeltParts& b, const PulleySprites& sprites) {
+  const PulleySprite* sprite[2] = {SpriteFor(sprites.corner, b.cornerStep[0]),
+                                   SpriteFor(sprites.corner, b.cornerStep[1])};
+  if (!sprite[0] || !sprite[1]) return DrawCornerSpokes(cv, b);
+  for (int k = 0; k < 4; ++k) {
+    const PulleyCentre p = cornerPulleys[k];
+    const SpokeOffset o = b.corner[k % 2];
+    if (!MeetsRows(cv.ClipRect, p.y - 18, p.y + 19)) continue;
+    DrawSprite(cv.Target(), cv.ClipRect, *sprite[k % 2], p.x, p.y);
+    cv.PenPos = {p.x + o.c, p.y + o.s};  // where the second spoke's line ends
   }
+  cv.Pen.Color = clBlack;
+  cv.Pen.Width = 1;
+  cv.Brush.Color = clBlack;
+}
+
+void DrawGantrySpokes(TCanvas& cv, const BeltParts& b, const PulleySprites& sprites) {
+  const PulleySprite* sprite = SpriteFor(sprites.gantry, b.gantryStep);
+  if (!sprite) return DrawGantrySpokes(cv, b);
+  cv.Pen.Width = 2;
+  cv.Pen.Color = clFuchsia;
+  const SpokeOffset o = b.gantry;
+  for (const PulleyCentre& p : gantryPulleys) {
+    const int y = p.y + b.gantryTop;
+    if (!MeetsRows(cv.ClipRect, y - 9, y + 10)) continue;
+    DrawSprite(cv.Target(), cv.ClipRect, *sprite, p.x, y);
+    cv.PenPos = {p.x + o.s, y - o.c};
+  }
+}
+
+void DrawCornerSpokes(Scene& s, const Carriage& c) {
+  if (s.pulleySprites.corner.empty()) DrawCornerSpokes(s.frameMap->Canvas, BeltPartsAt(c));
+  else DrawCornerSpokes(s.frameMap->Canvas, BeltPartsAt(c), s.pulleySprites);
+}
+
+void DrawGantrySpokes(Scene& s, const Carriage& c) {
+  if (s.pulleySprites.gantry.empty()) DrawGantrySpokes(s.frameMap->Canvas, BeltPartsAt(c));
+  else DrawGantrySpokes(s.frameMap->Canvas, BeltPartsAt(c), s.pulleySprites);
+}
+
+void DrawBeltMarks(Scene& s, const Carriage& c) {
+  DrawBeltMarks(s.frameMap->Canvas, *s.markMap, BeltPartsAt(c));
 }

@@ -1,10 +1,14 @@
 #pragma once
 // Belt marks and pulley spokes: a pure function of the carriage position, drawn on frameMap.
 #include <cstdint>
+#include <iterator>
 
+#include "platform/Canvas.h"
 #include "platform/Rect.h"
 
+class TBitmap;
 struct Carriage;
+struct PulleySprites;
 struct Scene;
 
 struct PulleyCentre {
@@ -30,6 +34,30 @@ SpokeOffset GantrySpokeOffset(int m);
 // Top-left of the mark at distance n along the belt from the pen point, for position (posX, posY).
 TPoint BeltMarkPoint(std::int16_t posX, std::int16_t posY, std::uint16_t n);
 
+// The spokes and marks of one carriage position, worked out once so that a redraw in row blocks
+// draws them block by block without taking the sines again.
+struct BeltParts {
+  SpokeOffset corner[2];  // the left pulleys' (turning with posX + posY), the right ones'
+  SpokeOffset gantry;
+  int cornerStep[2];  // the m of each corner offset, and of the gantry one (SpokeOffset above)
+  int gantryStep;
+  int gantryTop;  // row of gantryMap's top in the picture, posY + 400
+  TPoint marks[std::size(beltMarks)];
+};
+BeltParts BeltPartsAt(const Carriage& c);
+
+// Each draws what lies in rows of cv.ClipRect and skips the rest; the pen and brush are left as
+// a whole drawing leaves them.
+void DrawCornerSpokes(TCanvas& cv, const BeltParts& b);
+void DrawGantrySpokes(TCanvas& cv, const BeltParts& b);
+void DrawBeltMarks(TCanvas& cv, const TBitmap& markMap, const BeltParts& b);
+// The same pixels and the same pen, brush and pen position afterwards, from the sprites. The
+// pixels are written straight into the bitmap, as the gantry's runs are: cv's listener, which
+// frameMap has none of, hears nothing of them.
+void DrawCornerSpokes(TCanvas& cv, const BeltParts& b, const PulleySprites& sprites);
+void DrawGantrySpokes(TCanvas& cv, const BeltParts& b, const PulleySprites& sprites);
+
+// As a step draws them: from the scene's sprites when it has them.
 void DrawCornerSpokes(Scene& s, const Carriage& c);
 void DrawGantrySpokes(Scene& s, const Carriage& c);
 void DrawBeltMarks(Scene& s, const Carriage& c);

@@ -7,7 +7,9 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Rect.h"
+#include "view/PulleySprites.h"
 
+struct BeltParts;
 struct Carriage;
 
 // A horizontal run of pixels of a transparent picture that are not its transparent colour.
@@ -25,6 +27,8 @@ struct Scene {
   // The drawn pixels of gantryMap, found once when it is built: two thirds of it are see-through,
   // and the gantry is drawn on every step.
   std::vector<OpaqueRun> gantryRuns;
+  // The pulleys' spokes and hubs at every angle; without them the canvas draws them.
+  PulleySprites pulleySprites;
 };
 
 // The runs of a transparent bitmap's pixels that differ from its transparent colour, row by row.
@@ -43,6 +47,9 @@ TRect GantryBandRect(const Carriage& c);
 void RestoreRect(Scene& s, const TRect& r);
 void ShowChangedRects(Scene& s, const Carriage& c);
 void DrawMovingParts(Scene& s, const Carriage& c);
+// The same with the belt parts of c's position already worked out; draws in the rows of
+// frameMap's ClipRect.
+void DrawMovingParts(Scene& s, const Carriage& c, const BeltParts& parts);
 void ComposeFrame(Scene& s, const Carriage& c);
 void RedrawAfterStep(Scene& s, const Carriage& c, const TRect& oldBand);
 // The erase button: paper repainted, frame recomposed and shown whole.

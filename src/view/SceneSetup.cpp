@@ -2,6 +2,7 @@
 
 #include "platform/Bitmap.h"
 #include "view/Artwork.h"
+#include "view/PulleySprites.h"
 #include "view/Scene.h"
 
 namespace {
@@ -33,4 +34,5 @@ void BuildScene(Scene& s) {
   BuildGantryMap(s);
   BuildCarriageMap(s);
   MakeMarkMap(s.markMap);
+  s.pulleySprites = MakePulleySprites();
 }

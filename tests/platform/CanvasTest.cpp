@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -540,6 +541,108 @@ TEST(CanvasClip, ClippedLinesKeepTheirPixels) {
       for (int x = 0; x < 20; ++x) wrong += small.GetPixel(x, y) != big.GetPixel(x + 50, y + 50);
     ASSERT_EQ(wrong, 0);
   }
+}
+
+// Drawn in row blocks with ClipRect, every operation gives exactly the pixels it gives drawn whole;
+// drawn with one clip rectangle it changes nothing outside it.
+TEST(CanvasClip, AClipRectangleCutsAnOperationWithoutChangingItsPixels) {
+  struct Case {
+    const char* name;
+    void (*draw)(TCanvas&);
+  };
+  static const Case cases[] = {
+      {"thin slanted line", [](TCanvas& c) { Line(c, 2, 37, 45, 3); }},
+      {"wide short slanted line", [](TCanvas& c) { c.Pen.Width = 2; Line(c, 24, 8, 9, 38); }},
+      {"wide long line", [](TCanvas& c) { c.Pen.Width = 3; Line(c, -200, 41, 400, -3); }},
+      {"wide row", [](TCanvas& c) { c.Pen.Width = 3; Line(c, 4, 20, 44, 20); }},
+      {"huge wide line", [](TCanvas& c) { c.Pen.Width = 4; Line(c, INT_MIN, INT_MIN + 3, INT_MAX, INT_MAX - 9); }},
+      {"ellipse", [](TCanvas& c) { c.Pen.Width = 2; c.Ellipse(3, 4, 44, 37); }},
+      {"round rect", [](TCanvas& c) { c.Pen.Width = 3; c.RoundRect(1, 2, 40, 39, 15, 9); }},
+      {"arc", [](TCanvas& c) { c.Pen.Width = 3; c.Arc(5, 1, 45, 41, 45, 21, 5, 21); }},
+      {"fill", [](TCanvas& c) { c.FillRect({7, 5, 30, 33}); }},
+      {"text", [](TCanvas& c) { c.TextOut(2, 9, "Hx"); }},
+      {"transparent draw", [](TCanvas& c) {
+         TBitmap b(30, 30);
+         b.Canvas.Brush.Color = clNavy;
+         b.Canvas.Ellipse(0, 0, 30, 30);
+         b.Transparent = true;
+         c.Draw(9, 6, b);
+       }},
+      {"copy", [](TCanvas& c) {
+         TBitmap b(30, 30);
+         b.Canvas.Brush.Color = clNavy;
+         b.Canvas.Ellipse(0, 0, 30, 30);
+         c.CopyRect({6, 3, 40, 40}, b.Canvas, {-4, 0, 30, 37});
+       }},
+  };
+  static const TRect clips[] = {{0, 13, 48, 14}, {10, 5, 31, 26}, {-9, -9, 5, 60}, {20, 20, 20, 30}, {0, 35, 48, 90}};
+  constexpr int W = 48, H = 42;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TBitmap whole(W, H), blocks(W, H), clipped(W, H);
+    Prepare(whole);
+    c.draw(whole.Canvas);
+    for (int rows : {1, 3, 16}) {
+      SCOPED_TRACE("blocks of " + std::to_string(rows) + " rows");
+      Prepare(blocks);
+      for (int top = 0; top < H; top += rows) {
+        blocks.Canvas.ClipRect = {0, top, W, top + rows};
+        c.draw(blocks.Canvas);
+      }
+      blocks.Canvas.ClipRect = kNoClip;
+      EXPECT_TRUE(blocks.SamePixels(whole));
+    }
+    for (const TRect& clip : clips) {
+      SCOPED_TRACE(testing::Message() << "clip " << clip.Left << ", " << clip.Top << ", " << clip.Right << ", " << clip.Bottom);
+      Prepare(clipped);
+      clipped.Canvas.ClipRect = clip;
+      Recorder rec;
+      clipped.Canvas.Listener = &rec;
+      c.draw(clipped.Canvas);
+      clipped.Canvas.ClipRect = kNoClip;
+      clipped.Canvas.Listener = nullptr;
+      int wrong = 0;
+      for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+          wrong += clipped.GetPixel(x, y) != (clip.Contains(x, y) ? whole.GetPixel(x, y) : kPaper);
+      EXPECT_EQ(wrong, 0);
+      for (const TRect& r : rec.rects) EXPECT_EQ(Intersect(r, clip), r);
+    }
+  }
+}
+
+// Short slanted wide lines (the pulley spokes) take a 64-bit path of their own: over a table of
+// angles, lengths about the limit of that path and widths, whole and in row blocks, they keep
+// the distance rule.
+TEST(CanvasLine, ShortWideLinesMatchTheDistanceRuleAtEveryAngle) {
+  static const int lengths[] = {1, 2, 7, 16, 63, 64, 65, 130};
+  static const int widths[] = {2, 3, 4, 7, 16};
+  for (int length : lengths)
+    for (int width : widths)
+      for (int a = 0; a < 360; a += 13) {
+        const double t = a * 3.14159265358979 / 180;
+        const int dx = int(std::lround(length * std::cos(t))), dy = int(std::lround(length * std::sin(t)));
+        const int n = 2 * (length + width) + 6, x1 = n / 2 - dx / 2, y1 = n / 2 - dy / 2;
+        SCOPED_TRACE(testing::Message() << "width " << width << " (" << x1 << ", " << y1 << ") by (" << dx << ", " << dy << ")");
+        TBitmap bm(n, n);
+        for (int rows : {n, 5}) {
+          bm.Canvas.ClipRect = kNoClip;
+          Prepare(bm, width);
+          for (int top = 0; top < n; top += rows) {
+            bm.Canvas.ClipRect = {0, top, n, top + rows};
+            Line(bm.Canvas, x1, y1, x1 + dx, y1 + dy);
+          }
+          const int e = width % 2;
+          int wrong = 0;
+          for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+              const bool in = CloserThan(2 * x + 1, 2 * y + 1, 2 * x1 + e, 2 * y1 + e, 2 * (x1 + dx) + e,
+                                         2 * (y1 + dy) + e, width);
+              wrong += in != (bm.GetPixel(x, y) == kPen);
+            }
+          ASSERT_EQ(wrong, 0) << "rows per block " << rows;
+        }
+      }
 }
 
 }  // namespace

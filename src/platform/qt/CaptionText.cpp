@@ -34,15 +34,18 @@ void TCaptionText::Set(std::string_view text) {
   if (!label_->isVisible()) Apply();
 }
 
-void TCaptionText::Apply() {
-  if (!pending_) return;
+bool TCaptionText::Apply() {
+  if (!pending_) return false;
   pending_ = false;
   label_->setText(QString::fromLatin1(text_, qsizetype(length_)));
   if (onApplied) onApplied();
+  return true;
 }
 
-void TCaptionText::FlushAll() {
-  for (TCaptionText* c = gCaptions; c; c = c->next_) c->Apply();
+bool TCaptionText::FlushAll() {
+  bool any = false;
+  for (TCaptionText* c = gCaptions; c; c = c->next_) any |= c->Apply();
+  return any;
 }
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent), caption_(this) {

@@ -10,7 +10,7 @@
 #include "platform/qt/Control.h"
 
 // The text of a label or static text. SetCaption keeps the text in a buffer of its own and hands
-// it to the widget at the next pump, so that a readout written during a step allocates nothing;
+// it to the widget when the pump next presents, so that a readout written during a step allocates nothing;
 // Caption() gives the latest text at once. Texts longer than the buffer are cut.
 class TCaptionText {
 public:
@@ -19,12 +19,13 @@ public:
   ~TCaptionText();
   void Set(std::string_view text);
   std::string_view Get() const { return {text_, length_}; }
-  // Hands every pending text to its widget. Called by the pump.
-  static void FlushAll();
+  // Hands every pending text to its widget; true when there was any. Called when the pump
+  // presents.
+  static bool FlushAll();
   std::function<void()> onApplied;  // after the widget took a new text (labels resize)
 
 private:
-  void Apply();
+  bool Apply();
   QLabel* label_;
   char text_[kMaxLength];
   std::size_t length_ = 0;

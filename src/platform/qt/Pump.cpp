@@ -8,23 +8,55 @@
 #include "platform/qt/SurfaceWidget.h"
 
 namespace {
-int gDepth = 0;  // handlers running, nested
+
+int gDepth = 0;                        // handlers running, nested
+TPumpObserver* gObserver = nullptr;  // a benchmark's, or none
+
+struct Presenter {
+  IClock* clock = &SystemClock();
+  std::uint32_t last = 0;  // tick count of the last presentation that handed anything on
+};
+Presenter gPresenter;
+
+}  // namespace
+
+void PrepareEventLoop() {
+  qputenv("QT_NO_GLIB", "1");
+  // On X11, Qt's shared-memory path makes a round trip to the server before it paints again
+  // where the server may still be reading the last picture, that is at nearly every
+  // presentation, since a step repaints the same band; a busy server stretches that wait past a
+  // step's period. Through the socket, the changed parts of a presentation (a few hundred
+  // kilobytes at most) are not waited for unless the server falls a whole socket buffer behind.
+  // A value the user set stays as it is.
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
-void PrepareEventLoop() { qputenv("QT_NO_GLIB", "1"); }
+void SetPumpObserver(TPumpObserver* observer) { gObserver = observer; }
+
+void SetPresentClock(IClock& clock) { gPresenter.clock = &clock; }
+
+void PresentNow() {
+  // Both lists are flushed whatever the first one held.
+  const bool surfaces = TSurfaceWidget::FlushAll();
+  const bool texts = TCaptionText::FlushAll();
+  if (surfaces || texts) gPresenter.last = gPresenter.clock->GetTickCount();
+}
+
+void PresentIfDue() {
+  if (gPresenter.clock->GetTickCount() - gPresenter.last >= kPresentIntervalMs) PresentNow();
+}
 
 void ProcessMessages() {
-  TSurfaceWidget::FlushAll();
-  TCaptionText::FlushAll();
+  if (gObserver) gObserver->PumpStarted();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (gObserver) gObserver->PumpEnded();
 }
 
 THandlerScope::THandlerScope() { ++gDepth; }
 
 THandlerScope::~THandlerScope() {
+  PresentNow();
   if (--gDepth > 0) return;
-  TSurfaceWidget::FlushAll();
-  TCaptionText::FlushAll();
   for (QWidget* w : QApplication::topLevelWidgets()) {
     auto* form = dynamic_cast<TForm*>(w);
     if (form && form->ClosePending()) form->close();

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/qt/Pump.h"
+#include "platform/qt/ScreenImage.h"
 
 namespace {
 
@@ -33,10 +34,10 @@ TSurfaceWidget::~TSurfaceWidget() {
   }
 }
 
-// A drawn rectangle waits in a fixed slot for the next pump instead of going to update() at once:
-// a step draws many small, overlapping pieces (belts, gantry, carriage), which one by one would
-// grow Qt's update region, and its memory, piece by piece. Merged here, drawing allocates nothing
-// and Qt gets a few rectangles once per pump, the earliest it would paint them anyway.
+// A drawn rectangle waits in a fixed slot for the next presentation instead of going to update()
+// at once: a step draws many small, overlapping pieces (belts, gantry, carriage), which one by one
+// would grow Qt's update region, and its memory, piece by piece. Merged here, drawing allocates
+// nothing.
 void TSurfaceWidget::CanvasChanged(const TRect& r) {
   if (inPaint_) return;
   // A rectangle joins one already kept when their union is no larger than the two apart (one
@@ -55,16 +56,24 @@ void TSurfaceWidget::CanvasChanged(const TRect& r) {
   }
 }
 
-void TSurfaceWidget::Flush() {
-  for (int i = 0; i < dirtyCount_; ++i) {
-    const TRect& d = dirty_[i];
-    update(QRect(d.Left, d.Top, d.Width(), d.Height()));
-  }
+// Qt is handed only the parts whose pixels differ from what the screen was last given: most of a
+// step's redraw puts back what was there, and every pixel handed on costs a copy into Qt's
+// backing store and another into the X server.
+// A hidden surface keeps its rectangles: its screen copy stays as it was, and showing it
+// repaints it whole.
+bool TSurfaceWidget::Flush() {
+  if (dirtyCount_ == 0 || !isVisible() || screenImage_.isNull()) return false;
+  QRegion changed;
+  for (int i = 0; i < dirtyCount_; ++i) ChangedParts(surface_, dirty_[i], screenImage_, changed);
+  if (!changed.isEmpty()) update(changed);
   dirtyCount_ = 0;
+  return true;
 }
 
-void TSurfaceWidget::FlushAll() {
-  for (TSurfaceWidget* s = gSurfaces; s; s = s->nextSurface_) s->Flush();
+bool TSurfaceWidget::FlushAll() {
+  bool any = false;
+  for (TSurfaceWidget* s = gSurfaces; s; s = s->nextSurface_) any |= s->Flush();
+  return any;
 }
 
 void TSurfaceWidget::Invalidate() {
@@ -79,6 +88,8 @@ void TSurfaceWidget::SyncSurfaceSize() {
     return;
   surface_.SetSize(width(), height());
   screenImage_ = QImage(surface_.Width(), surface_.Height(), QImage::Format_RGB32);
+  screenImage_.fill(0u);  // no screen pixel has this value, so every part counts as changed
+  CanvasChanged(Whole());
 }
 
 void TSurfaceWidget::showEvent(QShowEvent*) { Invalidate(); }
@@ -92,6 +103,7 @@ void TSurfaceWidget::paintEvent(QPaintEvent* e) {
       DoPaint();
     }
     inPaint_ = false;
+    CanvasChanged(Whole());  // DoPaint's drawing, which CanvasChanged did not take
   }
   // The region's own rectangles: its bounding box would take in everything between the belt
   // runs and the gantry band that a step repaints.
@@ -100,7 +112,12 @@ void TSurfaceWidget::paintEvent(QPaintEvent* e) {
   for (const QRect& part : e->region()) {
     const QRect r = part.intersected(all);
     if (r.isEmpty()) continue;
-    ToScreenFormat(r);
+    // Outside the rectangles drawn since the last flush the screen copy already holds the
+    // surface: a presentation's flush has just brought the parts it hands on up to date.
+    for (int i = 0; i < dirtyCount_; ++i) {
+      const QRect stale = r.intersected(QRect(dirty_[i].Left, dirty_[i].Top, dirty_[i].Width(), dirty_[i].Height()));
+      if (!stale.isEmpty()) ToScreenFormat(surface_, stale, screenImage_);
+    }
     // In bands of a few rows: Qt hands larger images to worker threads, which costs more here
     // than it saves.
     for (int top = r.top(); top <= r.bottom(); top += kPaintBand) {
@@ -110,18 +127,3 @@ void TSurfaceWidget::paintEvent(QPaintEvent* e) {
   }
 }
 
-// The screen takes 0xFFRRGGBB; the surface holds $00BBGGRR. Converting here, in a loop the
-// compiler vectorises, keeps Qt to a plain copy.
-void TSurfaceWidget::ToScreenFormat(const QRect& r) {
-  auto* bits = reinterpret_cast<std::uint32_t*>(screenImage_.bits());
-  const qsizetype stride = screenImage_.bytesPerLine() / qsizetype(sizeof(std::uint32_t));
-  const int left = r.left(), width = r.width(), top = r.top(), bottom = r.bottom();
-  for (int y = top; y <= bottom; ++y) {
-    const TColor* __restrict src = surface_.scanline(y) + left;
-    std::uint32_t* __restrict dst = bits + y * stride + left;
-    for (int x = 0; x < width; ++x) {
-      const std::uint32_t c = src[x];
-      dst[x] = 0xFF000000u | (c & 0x00FF00u) | ((c & 0xFFu) << 16) | ((c >> 16) & 0xFFu);
-    }
-  }
-}

@@ -7,8 +7,8 @@
 #include "platform/Canvas.h"
 #include "platform/Rect.h"
 
-// Drawing on Canvas works at any time; the changed rectangles reach the screen at the next pump.
-// OnPaint runs when the system asks for a repaint (first show, Invalidate), never for the
+// Drawing on Canvas works at any time; the changed rectangles reach the screen when the pump next
+// presents (Pump.h). OnPaint runs when the system asks for a repaint (first show, Invalidate), never for the
 // widget's own drawing.
 class TSurfaceWidget : public QWidget, public TCanvasListener {
 public:
@@ -19,8 +19,10 @@ public:
   TCanvas& Canvas() { return surface_.Canvas; }
   // Asks for a system repaint: OnPaint runs before the next paint reaches the screen.
   void Invalidate();
-  // Sends the rectangles drawn since the last flush to Qt as update requests. Called by the pump.
-  static void FlushAll();
+  // Sends the changed parts of the rectangles drawn since the last flush to Qt as update
+  // requests; true when a shown surface had any such rectangles. Called when the pump presents
+  // (Pump.h).
+  static bool FlushAll();
   void CanvasChanged(const TRect& r) override;
   // Gives the surface the widget's size (new pixels white); nothing when the size holds.
   void SyncSurfaceSize();
@@ -32,10 +34,12 @@ protected:
   virtual void DoPaint() = 0;
 
 private:
-  void Flush();
-  void ToScreenFormat(const QRect& r);
+  bool Flush();
+  TRect Whole() const { return {0, 0, surface_.Width(), surface_.Height()}; }
   TBitmap surface_;
-  QImage screenImage_;  // the surface in the screen's pixel format, converted when painted
+  // The surface in the screen's pixel format, as last handed to Qt; outside the rectangles drawn
+  // since the last flush it holds the surface as it is.
+  QImage screenImage_;
   static constexpr int kDirtySlots = 6;
   TRect dirty_[kDirtySlots];  // drawn since the last flush
   int dirtyCount_ = 0;
