@@ -15,9 +15,9 @@ bool EndsWithPng(const std::string& s) {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine c;
-  const CommandLine usage{CommandLine::Mode::Usage, false, {}, {}};
-  if (args.size() == 1 && args[0] == "--help") return {CommandLine::Mode::Help, false, {}, {}};
-  if (args.size() == 1 && args[0] == "--version") return {CommandLine::Mode::Version, false, {}, {}};
+  const CommandLine usage{.mode = CommandLine::Mode::Usage};
+  if (args.size() == 1 && args[0] == "--help") return {.mode = CommandLine::Mode::Help};
+  if (args.size() == 1 && args[0] == "--version") return {.mode = CommandLine::Mode::Version};
   std::vector<std::string> names;
   bool optionsEnded = false;
   for (const std::string& a : args) {
@@ -41,7 +41,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   if (names.size() != wanted || names[0].empty()) return usage;
   c.file = names[0];
   if (c.mode == CommandLine::Mode::Render) {
-    if (!EndsWithPng(names[1])) return usage;
+    if (!EndsWithPng(names[1])) {
+      CommandLine wrongName = usage;
+      wrongName.reason = names[1] + ": the sheet is written as a PNG image: give a name ending in .png";
+      return wrongName;
+    }
     c.out = names[1];
   }
   return c;

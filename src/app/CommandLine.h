@@ -10,12 +10,15 @@
 #include <string>
 #include <vector>
 
+// Every member has an initialiser, so that designated initialisers may leave any out (GCC warns
+// otherwise).
 struct CommandLine {
   enum class Mode { Window, Info, Render, Help, Version, Usage };
   Mode mode = Mode::Window;
   bool sort = false;
-  std::string file;  // empty: the window without a drawing
-  std::string out;   // --render's PNG
+  std::string file{};  // empty: the window without a drawing
+  std::string out{};   // --render's PNG
+  std::string reason{};  // with Mode::Usage, when one is known: said before the usage line
 };
 
 // args without the program's name. Anything but the forms above gives Mode::Usage.

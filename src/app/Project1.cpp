@@ -65,7 +65,10 @@ int RunWindow(const CommandLine& options, char* program) {
 int main(int argc, char** argv) {
   const CommandLine options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   switch (options.mode) {
-    case CommandLine::Mode::Usage: std::fprintf(stderr, "%s\n", UsageLine().c_str()); return 2;
+    case CommandLine::Mode::Usage:
+      if (!options.reason.empty()) std::fprintf(stderr, "gryx: %s\n", options.reason.c_str());
+      std::fprintf(stderr, "%s\n", UsageLine().c_str());
+      return 2;
     case CommandLine::Mode::Help: std::fputs(HelpText().c_str(), stdout); return 0;
     case CommandLine::Mode::Version: std::printf("%s\n", VersionText().c_str()); return 0;
     case CommandLine::Mode::Info:

@@ -41,7 +41,7 @@ std::string Survey(const QByteArray& bytes, Warnings& warnings, bool& leaveOut) 
       --depth;
     }
   }
-  if (r.hasError()) return At(r) + r.errorString().toStdString();
+  if (r.hasError()) return At(r) + "malformed SVG: " + r.errorString().toStdString();
   if (!sawRoot) return "not an SVG document: no element";
   return {};
 }

@@ -50,7 +50,13 @@ TEST(CommandLine, EachFormAndEverythingElse) {
     SCOPED_TRACE(joined);
     const CommandLine r = ParseCommandLine(c.args);
     EXPECT_EQ(r.mode, c.mode);
-    if (c.mode == Mode::Usage) continue;
+    if (c.mode == Mode::Usage) {
+      // Only a wrong picture name has a reason of its own to give.
+      EXPECT_EQ(r.reason, c.args.back() == "out.jpg"
+                              ? "out.jpg: the sheet is written as a PNG image: give a name ending in .png"
+                              : "");
+      continue;
+    }
     EXPECT_EQ(r.sort, c.sort);
     EXPECT_EQ(r.file, c.file);
     EXPECT_EQ(r.out, c.out);

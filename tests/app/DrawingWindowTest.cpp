@@ -131,7 +131,7 @@ protected:
   // --render's PNG of path, written into dir.
   fs::path Render(const std::string& path, bool sort) {
     const fs::path out = dir / (fs::path(path).stem().string() + "-render.png");
-    const CommandOutput r = RunRender({CommandLine::Mode::Render, sort, path, out.string()});
+    const CommandOutput r = RunRender({.mode = CommandLine::Mode::Render, .sort = sort, .file = path, .out = out.string()});
     EXPECT_EQ(r.status, 0) << r.err;
     return out;
   }

@@ -66,7 +66,7 @@ TEST(DrawingCommands, InfoPrintsThePlanAndRefusalsNameTheFile) {
     std::fputs("IN;PU0,0;PD600,0;PD600,600;PU0,600;PD;PU;XY1;", f);
     std::fclose(f);
   }
-  CommandLine c{CommandLine::Mode::Info, false, path, {}};
+  CommandLine c{.mode = CommandLine::Mode::Info, .file = path};
   const CommandOutput r = RunInfo(c);
   std::filesystem::remove(path);
   const std::string name = std::filesystem::path(path).filename().string();

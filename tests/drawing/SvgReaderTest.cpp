@@ -70,12 +70,13 @@ TEST(SvgReader, TextImagesAndClipPathsAreNamedOnce) {
 TEST(SvgReader, BadContentIsRefusedWithItsPlace) {
   ExpectRefused({
       {"<svg xmlns=\"http://www.w3.org/2000/svg\">\n  <rect width=\"5\"\n</svg>",
-       "f.svg: line 3, column 1: Expected '>' or '/', but got '<'."},
+       "f.svg: line 3, column 1: malformed SVG: Expected '>' or '/', but got '<'."},
       {"<svg xmlns=\"http://www.w3.org/2000/svg\"><g></svg>",
-       "f.svg: line 1, column 49: Opening and ending tag mismatch."},
+       "f.svg: line 1, column 49: malformed SVG: Opening and ending tag mismatch."},
+      {std::string("\x89PNG\r\n\x1a\n\0\0", 10), "f.svg: line 1, column 1: malformed SVG: Encountered incorrectly encoded content."},
       {"<html><body/></html>", "f.svg: line 1, column 6: not an SVG document: the root element is <html>"},
-      {Svg(R"~(<rect width="5" height="5" fill="none"/>)~").substr(0, 60), "f.svg: line 1, column 60: Premature end of document."},
-      {Svg(R"~(<line x2="5" y2="5" stroke="black"/>)~") + "<svg/>", "f.svg: line 1, column 156: Extra content at end of document."},
+      {Svg(R"~(<rect width="5" height="5" fill="none"/>)~").substr(0, 60), "f.svg: line 1, column 60: malformed SVG: Premature end of document."},
+      {Svg(R"~(<line x2="5" y2="5" stroke="black"/>)~") + "<svg/>", "f.svg: line 1, column 156: malformed SVG: Extra content at end of document."},
       {Svg(""), "f.svg: the drawing has no stroke"},
       {Svg(R"~(<line x2="2e9" y2="1" stroke="black"/>)~"), "f.svg: a coordinate is not a finite number within 1e9 units"},
   }, DrawingFormat::Svg, "f.svg");
