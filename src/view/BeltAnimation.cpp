@@ -196,8 +196,8 @@ void DrawBeltMarks(TCanvas& cv, const TBitmap& markMap, const BeltParts& b) {
 
 namespace {
 
-// A position outside the travel may turn a pulley to an m that has no sprite: then the canvas
-// draws it.
+// A position outside the travel may turn a pulley to an m that has no sprite, and a scene built
+// without sprites has none: then the canvas draws it.
 const PulleySprite* SpriteFor(const std::vector<PulleySprite>& sprites, int m) {
   return m >= 0 && std::size_t(m) < sprites.size() ? &sprites[std::size_t(m)] : nullptr;
 }
@@ -235,13 +235,11 @@ void DrawGantrySpokes(TCanvas& cv, const BeltParts& b, const PulleySprites& spri
 }
 
 void DrawCornerSpokes(Scene& s, const Carriage& c) {
-  if (s.pulleySprites.corner.empty()) DrawCornerSpokes(s.frameMap->Canvas, BeltPartsAt(c));
-  else DrawCornerSpokes(s.frameMap->Canvas, BeltPartsAt(c), s.pulleySprites);
+  DrawCornerSpokes(s.frameMap->Canvas, BeltPartsAt(c), s.pulleySprites);
 }
 
 void DrawGantrySpokes(Scene& s, const Carriage& c) {
-  if (s.pulleySprites.gantry.empty()) DrawGantrySpokes(s.frameMap->Canvas, BeltPartsAt(c));
-  else DrawGantrySpokes(s.frameMap->Canvas, BeltPartsAt(c), s.pulleySprites);
+  DrawGantrySpokes(s.frameMap->Canvas, BeltPartsAt(c), s.pulleySprites);
 }
 
 void DrawBeltMarks(Scene& s, const Carriage& c) {

@@ -51,7 +51,8 @@ BeltParts BeltPartsAt(const Carriage& c);
 void DrawCornerSpokes(TCanvas& cv, const BeltParts& b);
 void DrawGantrySpokes(TCanvas& cv, const BeltParts& b);
 void DrawBeltMarks(TCanvas& cv, const TBitmap& markMap, const BeltParts& b);
-// The same pixels and the same pen, brush and pen position afterwards, from the sprites. The
+// The same pixels and the same pen, brush and pen position afterwards, from the sprites (by the
+// canvas where there is no sprite for an angle, or none at all). The
 // pixels are written straight into the bitmap, as the gantry's runs are: cv's listener, which
 // frameMap has none of, hears nothing of them.
 void DrawCornerSpokes(TCanvas& cv, const BeltParts& b, const PulleySprites& sprites);

@@ -139,13 +139,8 @@ void DrawMovingParts(Scene& s, const Carriage& c, const BeltParts& parts) {
   DrawGantry(s, c);
   DrawCarriage(s, c);
   TCanvas& frame = s.frameMap->Canvas;
-  if (s.pulleySprites.corner.empty()) {
-    DrawCornerSpokes(frame, parts);
-    DrawGantrySpokes(frame, parts);
-  } else {
-    DrawCornerSpokes(frame, parts, s.pulleySprites);
-    DrawGantrySpokes(frame, parts, s.pulleySprites);
-  }
+  DrawCornerSpokes(frame, parts, s.pulleySprites);
+  DrawGantrySpokes(frame, parts, s.pulleySprites);
   DrawBeltMarks(frame, *s.markMap, parts);
 }
 
