@@ -60,7 +60,7 @@ $(FUZZ_BUILD)/build.ninja: CMakeLists.txt fuzz/CMakeLists.txt | setup-fuzz
 # their tables hold.
 fuzz: setup-fuzz $(FUZZ_BUILD)/build.ninja $(BUILD)/build.ninja
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
-	cmake --build $(BUILD) -j $(JOBS) --target drawing_tests
+	cmake --build $(BUILD) -j $(JOBS) --target drawing_tests drawing_svg_tests drawing_hpgl_tests drawing_gcode_tests
 	FUZZ_S=$(FUZZ_S) FUZZ_PARALLEL=$(FUZZ_PARALLEL) FUZZ_JOBS=$(FUZZ_JOBS) bash scripts/fuzz.sh $(FUZZ_BUILD) $(BUILD)
 
 # DESTDIR stages the files for a package; without it, refresh the desktop's MIME, menu and icon

@@ -13,7 +13,7 @@
 
 #include "drawing/Drawing.h"
 #include "drawing/InfoText.h"
-#include "drawing/Plan.h"
+#include "drawing/plan/Plan.h"
 #include "ProgramRun.h"
 
 namespace {

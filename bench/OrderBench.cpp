@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "drawing/Drawing.h"
-#include "drawing/Plan.h"
-#include "drawing/StrokeOrder.h"
+#include "drawing/plan/Plan.h"
+#include "drawing/plan/StrokeOrder.h"
 #include "ProgramRun.h"
 
 namespace {

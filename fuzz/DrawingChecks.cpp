@@ -4,7 +4,7 @@
 #include <string>
 
 #include "drawing/InfoText.h"
-#include "drawing/Limits.h"
+#include "drawing/model/Limits.h"
 #include "fuzz/FuzzTarget.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "drawing/Drawing.h"
-#include "drawing/Plan.h"
+#include "drawing/plan/Plan.h"
 
 // Strokes of at least one point within the fitted square, without a point repeated in a row.
 void CheckStrokes(const Strokes& s);

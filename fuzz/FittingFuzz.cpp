@@ -8,7 +8,7 @@
 #include <numbers>
 
 #include "drawing/Fitting.h"
-#include "drawing/Limits.h"
+#include "drawing/model/Limits.h"
 #include "fuzz/DrawingChecks.h"
 #include "fuzz/FuzzTarget.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "drawing/ReadOutcome.h"
+#include "drawing/model/ReadOutcome.h"
 
 inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {
   return {reinterpret_cast<const char*>(data), size};

@@ -9,7 +9,7 @@
 # The corpora stay in FUZZ_BUILD/corpus, so that each run starts where the last one ended; the
 # faults of the last run are in FUZZ_BUILD/faults/TARGET/, its logs in FUZZ_BUILD/logs/.
 #
-# Usage: fuzz.sh FUZZ_BUILD TEST_BUILD   (TEST_BUILD's drawing_tests writes the tables' seeds)
+# Usage: fuzz.sh FUZZ_BUILD TEST_BUILD   (TEST_BUILD's drawing test programs write the tables' seeds)
 # FUZZ_TARGETS chooses some of: svg hpgl gcode format pipeline fitting.
 set -euo pipefail
 
@@ -51,9 +51,12 @@ make_seeds() {
   local s=$fb/seeds fx=$repo/tests/fixtures
   rm -rf "$s"
   mkdir -p "$s"/{tables,svg,hpgl,gcode,format,pipeline,fitting}
-  if ! GRYX_TABLE_SEEDS=$s/tables "$tb/tests/drawing_tests" --gtest_brief=1 >"$fb/logs/table-seeds.log" 2>&1; then
-    echo "note: drawing_tests failed while writing the tables' seeds (see $fb/logs/table-seeds.log)"
-  fi
+  local p
+  for p in drawing_svg_tests drawing_hpgl_tests drawing_gcode_tests drawing_tests; do
+    if ! GRYX_TABLE_SEEDS=$s/tables "$tb/tests/$p" --gtest_brief=1 >>"$fb/logs/table-seeds.log" 2>&1; then
+      echo "note: $p failed while writing the tables' seeds (see $fb/logs/table-seeds.log)"
+    fi
+  done
   shopt -s nullglob
   add_seeds "$s/svg" fixture "$fx"/drawings/*.svg
   add_seeds "$s/svg" text "$fx"/svgtext/*/*.svg

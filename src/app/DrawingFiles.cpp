@@ -11,7 +11,7 @@
 #include "demos/PlotDrawing.h"
 #include "drawing/Drawing.h"
 #include "drawing/Format.h"
-#include "drawing/Plan.h"
+#include "drawing/plan/Plan.h"
 #include "mechanics/Carriage.h"
 #include "mechanics/Pacing.h"
 #include "platform/qt/Pump.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "demos/PlotRun.h"
-#include "drawing/Plan.h"
+#include "drawing/plan/Plan.h"
 #include "mechanics/Carriage.h"
 #include "platform/Bitmap.h"
 #include "platform/LineSteps.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "app/PlanPreview.h"
-#include "drawing/Plan.h"
+#include "drawing/plan/Plan.h"
 
 class TForm1;
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "drawing/Plan.h"
+#include "drawing/plan/Plan.h"
 #include "platform/Bitmap.h"
 #include "platform/Rect.h"
 

@@ -10,7 +10,7 @@
 #include "app/Machine.h"
 #include "app/WindowHost.h"
 #include "drawing/Drawing.h"
-#include "drawing/Plan.h"
+#include "drawing/plan/Plan.h"
 #include "panel/Readouts.h"
 #include "platform/qt/Buttons.h"
 #include "platform/qt/CaptionText.h"

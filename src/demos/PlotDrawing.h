@@ -4,7 +4,7 @@
 // demonstration it can be paused between any two steps and resumed where it stopped.
 #include <string_view>
 
-#include "drawing/Plan.h"
+#include "drawing/plan/Plan.h"
 
 struct DemoState;
 struct MachineCore;

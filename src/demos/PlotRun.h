@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "drawing/Plan.h"
+#include "drawing/plan/Plan.h"
 
 // A plot that steps tells of its progress at most this often, in the tick count's milliseconds:
 // a window caption is no readout to set on every step.

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "drawing/Fitting.h"
-#include "drawing/Limits.h"
+#include "drawing/model/Limits.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "drawing/Format.h"
-#include "drawing/Result.h"
-#include "drawing/Strokes.h"
+#include "drawing/model/Result.h"
+#include "drawing/model/Strokes.h"
 
 struct Drawing {
   std::string name;  // the file's name without its folder

@@ -7,20 +7,15 @@
 // points are then dropped, and a subpath left with one point is a dot.
 #include <string>
 
-#include "drawing/Outline.h"
-#include "drawing/Result.h"
-#include "drawing/Strokes.h"
-
-struct BoundingBox {
-  double x0, y0, x1, y1;
-};
+#include "drawing/model/Bounds.h"
+#include "drawing/model/Outline.h"
+#include "drawing/model/Result.h"
+#include "drawing/model/Strokes.h"
 
 struct Fit {
   double s = 0, cx = 0, cy = 0;
 };
 
-// The exact extent of every subpath; the outline must not be empty.
-BoundingBox OutlineBounds(const Outline& outline);
 Fit FitToPaper(const BoundingBox& box);
 // The fitted strokes, or the reason there are none: a coordinate that is not finite or beyond the
 // limit, no stroke, or too many points.

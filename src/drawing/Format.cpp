@@ -3,9 +3,9 @@
 #include <cctype>
 #include <string>
 
-#include "drawing/GcodeReader.h"
-#include "drawing/HpglReader.h"
-#include "drawing/SvgReader.h"
+#include "drawing/gcode/GcodeReader.h"
+#include "drawing/hpgl/HpglReader.h"
+#include "drawing/svg/SvgReader.h"
 
 namespace {
 

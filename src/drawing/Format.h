@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "drawing/ReadOutcome.h"
+#include "drawing/model/ReadOutcome.h"
 
 enum class DrawingFormat { Unknown, Svg, Hpgl, Gcode };
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "drawing/Drawing.h"
-#include "drawing/Plan.h"
+#include "drawing/plan/Plan.h"
 
 // "12.345 s" for a time in microseconds, truncated to milliseconds.
 std::string Seconds(std::uint64_t micros);

@@ -25,7 +25,7 @@
 #include "app/SheetRender.h"
 #include "drawing/Drawing.h"
 #include "drawing/InfoText.h"
-#include "drawing/Plan.h"
+#include "drawing/plan/Plan.h"
 #include "support/DrawingWindowFixture.h"
 #include "support/Unprivileged.h"
 

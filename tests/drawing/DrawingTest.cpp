@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "drawing/DrawingTestSupport.h"
+#include "drawing/support/DrawingTestSupport.h"
 #include "support/Unprivileged.h"
 
 namespace {

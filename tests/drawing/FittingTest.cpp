@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "drawing/DrawingTestSupport.h"
+#include "drawing/support/DrawingTestSupport.h"
 
 namespace {
 

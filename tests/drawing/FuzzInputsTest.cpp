@@ -10,7 +10,7 @@
 
 #include "drawing/Drawing.h"
 #include "drawing/InfoText.h"
-#include "drawing/Plan.h"
+#include "drawing/plan/Plan.h"
 #include "fuzz/ClearLine.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "app/DrawingCommands.h"
 #include "app/SheetRender.h"
 #include "drawing/Drawing.h"
-#include "drawing/Plan.h"
+#include "drawing/plan/Plan.h"
 #include "support/Drop.h"
 #include "support/Mouse.h"
 #include "support/WindowFixture.h"

@@ -8,7 +8,7 @@
 
 #include "Librsvg.h"
 #include "ThinOutlines.h"
-#include "drawing/SvgReader.h"
+#include "drawing/svg/SvgReader.h"
 
 namespace {
 

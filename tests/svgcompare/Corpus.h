@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "drawing/Result.h"
+#include "drawing/model/Result.h"
 
 // The corpus's files as paths relative to its folder ("debian/x.svg"), sorted.
 std::vector<std::string> CorpusFiles(const std::string& folder);

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "drawing/Bezier.h"
-#include "drawing/ClipSegment.h"
+#include "drawing/model/Bezier.h"
+#include "drawing/model/ClipSegment.h"
 
 InkMap::InkMap(int pageWidth, int pageHeight, int margin_)
     : width(pageWidth + 2 * margin_), height(pageHeight + 2 * margin_), margin(margin_),

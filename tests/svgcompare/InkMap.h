@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "drawing/Outline.h"
+#include "drawing/model/Outline.h"
 
 class QImage;
 

@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <QImage>
 
-#include "drawing/Result.h"
+#include "drawing/model/Result.h"
 
 // The document as librsvg draws it at 96 dpi, written back as SVG by cairo: every shape resolved
 // into paths with their own paint, in page pixels, the page of the document's intrinsic size.

@@ -12,9 +12,9 @@
 #include "TextVariants.h"
 #include "ThinOutlines.h"
 #include "drawing/Fitting.h"
-#include "drawing/SvgPathData.h"
-#include "drawing/SvgReader.h"
-#include "drawing/SvgTransform.h"
+#include "drawing/svg/SvgPathData.h"
+#include "drawing/svg/SvgReader.h"
+#include "drawing/svg/SvgTransform.h"
 
 namespace {
 

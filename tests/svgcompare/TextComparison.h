@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "drawing/Outline.h"
+#include "drawing/model/Outline.h"
 
 inline constexpr double kTextTolerance = 3;      // pixels, where the page's longer side has kComparedSide
 inline constexpr double kTextHeightRatio = 0.1;  // the cap heights' ratio may be off 1 by this

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "drawing/SvgTransform.h"
+#include "drawing/svg/SvgTransform.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "drawing/Affine.h"
+#include "drawing/model/Affine.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <QByteArray>
 #include <QSizeF>
 
-#include "drawing/Result.h"
+#include "drawing/model/Result.h"
 
 // The page of the resolved document, in pixels at 96 dpi.
 Result<QSizeF> ResolvedPage(const QByteArray& resolved);

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "drawing/Faces.h"
-#include "drawing/Glyphs.h"
+#include "drawing/text/Faces.h"
+#include "drawing/text/Glyphs.h"
 
 namespace {
 

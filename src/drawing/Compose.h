@@ -1,9 +1,0 @@
-#pragma once
-// A character's glyph in a face, composed through the character table; nothing when no face has
-// the character.
-#include <optional>
-
-#include "drawing/Faces.h"
-#include "drawing/GlyphShape.h"
-
-std::optional<GlyphShape> ComposeGlyph(Face face, char32_t code);
