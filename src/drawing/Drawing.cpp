@@ -69,7 +69,7 @@ Result<Drawing> Fitted(const std::string& path, ReadOutcome read) {
   if (!read) return Result<Drawing>::Refused(read.reason());
   Result<Strokes> strokes = FitOutline(read->outline);
   if (!strokes) return Refused(path, strokes.reason());
-  return Drawing{BaseName(path), std::move(*strokes), std::move(read->warnings.texts)};
+  return Drawing{BaseName(path), std::move(*strokes), std::move(read->warnings.texts), std::move(read->pens)};
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "drawing/Format.h"
+#include "drawing/model/Pens.h"
 #include "drawing/model/Result.h"
 #include "drawing/model/Strokes.h"
 
@@ -14,6 +15,8 @@ struct Drawing {
   std::string name;  // the file's name without its folder
   Strokes strokes;
   std::vector<std::string> warnings;
+  // The strokes' pens, in the order of first use; empty: one pen, the machine's.
+  Pens pens;
 };
 
 // Reads, checks and fits a file.

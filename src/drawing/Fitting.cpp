@@ -85,6 +85,10 @@ Result<Strokes> FitOutline(const Outline& outline) {
   // At least a point a vertex; curves add more as they are flattened.
   strokes.points.reserve(outline.Vertices());
 
+  // A stroke a subpath, each with its subpath's pen; none kept for a drawing all of pen 0.
+  if (!outline.PenRuns().empty()) strokes.pens.reserve(outline.Subpaths());
+  PenCursor pens(outline.PenRuns());
+
   const Fit fit = FitToPaper(OutlineBounds(outline));
   StrokeWriter w(fit, strokes);
   outline.ForEachPiece([&](PieceKind k, PointF from, const PointF* q) {
@@ -92,6 +96,7 @@ Result<Strokes> FitOutline(const Outline& outline) {
     const PointF current = w.Map(from);  // in step units, unrounded
     switch (k) {
       case PieceKind::Move:
+        if (!outline.PenRuns().empty()) strokes.pens.push_back(pens.Next());
         w.Begin();
         w.Add(w.Map(q[0]));
         break;
