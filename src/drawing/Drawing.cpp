@@ -10,6 +10,7 @@
 
 #include "drawing/Fitting.h"
 #include "drawing/model/Limits.h"
+#include "drawing/model/PenSettle.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ Result<Drawing> Fitted(const std::string& path, ReadOutcome read) {
   if (!read) return Result<Drawing>::Refused(read.reason());
   Result<Strokes> strokes = FitOutline(read->outline);
   if (!strokes) return Refused(path, strokes.reason());
+  SettlePens(*strokes, read->pens, read->warnings);
   return Drawing{BaseName(path), std::move(*strokes), std::move(read->warnings.texts), std::move(read->pens)};
 }
 

@@ -59,6 +59,12 @@ std::string ColourName(std::uint32_t colour) {
   return hex;
 }
 
+std::uint32_t DefaultPenColour(int number) {
+  static constexpr std::uint32_t kColours[] = {0x000000, 0x0000ff, 0x008000, 0x00ffff,
+                                               0xff0000, 0xff00ff, 0xffff00, 0x00a5ff};
+  return kColours[std::size_t(number < 1 ? 0 : (number - 1) % 8)];
+}
+
 bool ShowsOnPaper(std::uint32_t colour) { return ColourDifference(colour, 0xffffff) >= kSeenOnPaper; }
 
 std::uint8_t PenPalette::PenFor(std::uint32_t colour, Warnings& warnings) {

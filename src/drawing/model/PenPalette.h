@@ -20,6 +20,10 @@ double ColourDifference(std::uint32_t a, std::uint32_t b);
 std::string ColourName(std::uint32_t colour);
 // Whether white paper would show a stroke in this colour.
 bool ShowsOnPaper(std::uint32_t colour);
+// The colour of a numbered pen where a file gives none (HP-GL's SP n, G-code's T n): pens 1 to 8
+// are black, red, green, yellow, blue, magenta, cyan and orange, and those above go round again
+// (9 is black).
+std::uint32_t DefaultPenColour(int number);
 
 class PenPalette {
 public:
