@@ -11,6 +11,7 @@
 #include "drawing/gcode/GcodeLine.h"
 #include "drawing/gcode/GcodePen.h"
 #include "drawing/model/Limits.h"
+#include "drawing/model/PenPalette.h"
 #include "drawing/model/TextScan.h"
 
 namespace {
@@ -91,7 +92,7 @@ struct Axes {
 // A block's words other than its codes.
 struct BlockWords {
   Axes axes;
-  std::optional<double> s, p;
+  std::optional<double> s, p, t;
   std::string extras;  // the letters of P, Q, H, L, D: words of the code they come with
 };
 
@@ -115,7 +116,12 @@ struct GcodeState {
 // Reads the file once; without a pen choice it only surveys what the pen rules need.
 class GcodeInterpreter {
 public:
-  GcodeInterpreter(std::string_view text, std::optional<PenChoice> pen) : text_(text), pen_(std::move(pen)) {}
+  // toolFirst: the first tool an M6 changes to, and whether the tools change (the survey's).
+  GcodeInterpreter(std::string_view text, std::optional<PenChoice> pen, int toolFirst = 0, bool toolChanges = false)
+      : text_(text), pen_(std::move(pen)), toolChanges_(toolChanges) {
+    // The pen before the first change is the one it changes to.
+    if (toolChanges_) palette_.PenFor(DefaultPenColour(toolFirst), out_.warnings);
+  }
 
   ReadOutcome Run() {
     GcodeLine line;
@@ -142,6 +148,7 @@ public:
       if (out_.outline.Full() && error_.empty()) error_ = kTooManyPoints;
     }
     if (!error_.empty()) return ReadOutcome::Refused(error_);
+    out_.pens = palette_.Taken();
     return std::move(out_);
   }
 
@@ -176,6 +183,7 @@ private:
       for (const char letter : b.extras) Warn(std::string("G-code word ") + letter + " is ignored");
     // S is the power or the spindle's speed, unless it is a servo's angle or a dwell's time.
     if (b.s && !servo && !dwell) state_.power = *b.s;
+    if (b.t) SelectTool(*b.t);
     Requests asked;
     for (const GcodeWord* m : ms_) MCode(*m, b.s, b.p, asked);
     for (const GcodeWord* g : gs_) GCode(*g, asked);
@@ -207,13 +215,36 @@ private:
         case 'S': b.s = w.value; break;
         case 'P': b.p = w.value, b.extras += 'P'; break;
         case 'Q': case 'H': case 'L': case 'D': b.extras += w.letter; break;
-        case 'N': case 'F': case 'T': case 'K': break;
+        case 'T': b.t = w.value; break;
+        case 'N': case 'F': case 'K': break;
         default: Warn(std::string("G-code word ") + w.letter + " is ignored");
       }
     }
   }
 
+  // T n: the tool the next M6 changes to, pens 1 to kMostTools.
+  void SelectTool(double t) {
+    if (!(t >= 1 && t <= kMostTools && t == std::floor(t)))
+      return Warn("G-code: a tool number beyond 1 to " + std::to_string(kMostTools) + " is ignored");
+    selectedTool_ = int(t);
+  }
+
+  // M6 with a tool selected: the pen changed, where the file changes between tools.
+  bool ChangeTool() {
+    if (selectedTool_ == 0) return false;
+    survey.AddTool(selectedTool_);
+    if (!pen_ || !toolChanges_) return toolChanges_;
+    const std::uint8_t pen = palette_.PenFor(DefaultPenColour(selectedTool_), out_.warnings);
+    if (pen != out_.outline.CurrentPen()) {
+      out_.outline.SetPen(pen);
+      // A stroke under way goes on with the new pen from where it stands, once it draws.
+      restart_ = state_.penDown;
+    }
+    return true;
+  }
+
   void MCode(const GcodeWord& m, std::optional<double> s, std::optional<double> p, Requests& asked) {
+    if (m.value == 6 && ChangeTool()) return;
     const std::optional<Does> d = Lookup(kMCodes, m.value);
     if (!d) return WarnUnsupported(m);
     switch (*d) {
@@ -291,11 +322,22 @@ private:
 
   void SetPen(bool down) {
     if (!pen_) return;
-    if (down && !state_.penDown) out_.outline.MoveTo(Flipped(state_.at));
+    if (down && !state_.penDown) {
+      out_.outline.MoveTo(Flipped(state_.at));
+      restart_ = false;
+    }
     state_.penDown = down;
   }
 
+  // After a change of tool with the pen down, the next piece begins a stroke of its own.
+  void Restart() {
+    if (!restart_ || !state_.penDown) return;
+    out_.outline.MoveTo(Flipped(state_.at));
+    restart_ = false;
+  }
+
   void LineTo(PointF to) {
+    Restart();
     state_.at = to;
     if (state_.penDown) out_.outline.LineTo(Flipped(to));
   }
@@ -323,6 +365,7 @@ private:
       return LineTo(to);
     }
     const double sweep = ArcSweep(state_.at, to, centre, counterClockwise);
+    Restart();
     state_.at = to;
     // The flip turns the sense: counter-clockwise with y up is a falling angle with y down.
     if (state_.penDown) out_.outline.ArcTo(Flipped(centre), -sweep, Flipped(to));
@@ -336,6 +379,11 @@ private:
   std::vector<const GcodeWord*> gs_, ms_;
   GcodeState state_;
   int namedCodes_ = 0;
+  static constexpr int kMostTools = 255;
+  int selectedTool_ = 0;
+  bool toolChanges_ = false;
+  bool restart_ = false;
+  PenPalette palette_;
 };
 
 }  // namespace
@@ -345,5 +393,5 @@ ReadOutcome ReadGcode(std::string_view text) {
   GcodeInterpreter survey(text, std::nullopt);
   ReadOutcome first = survey.Run();
   if (!first) return first;
-  return GcodeInterpreter(text, ChoosePenRule(survey.survey)).Run();
+  return GcodeInterpreter(text, ChoosePenRule(survey.survey), survey.survey.firstTool, survey.survey.toolsDiffer).Run();
 }
