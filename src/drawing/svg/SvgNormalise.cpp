@@ -282,6 +282,8 @@ private:
     n.transform = ctx.transform;
     n.shape.kind = SvgShape::Kind::Outline;
     n.shape.outline = &strokes;
+    const SvgStyle& s = *ctx.style;
+    n.paint = PaintOf(s, Shows(s.fill, s, s.fillOpacity), s.strokeWidth.value > 0 && Shows(s.stroke, s, s.strokeOpacity));
     tree_.nodes.push_back(n);
   }
 
@@ -372,6 +374,7 @@ private:
       SvgNode n;
       n.transform = ctx.transform;
       n.shape = stroked && !filled ? Dashed(el, shape, ctx) : shape;
+      n.paint = PaintOf(s, filled, stroked);
       tree_.nodes.push_back(n);
     }
     if (s.visible && TakesMarkers(tag)) Markers(shape, ctx, width);
@@ -421,6 +424,52 @@ private:
     fallback.kind = paint.fallback;
     fallback.color = paint.fallbackColor;
     return PaintAlpha(fallback, s) > 0;
+  }
+
+  SvgNodePaint PaintOf(const SvgStyle& s, bool filled, bool stroked) {
+    SvgNodePaint p{.filled = filled, .stroked = stroked};
+    if (filled) p.fillColour = ColourOf(s.fill, s);
+    if (stroked) p.strokeColour = ColourOf(s.stroke, s);
+    return p;
+  }
+
+  // The colour a paint that shows draws in: a gradient's first stop that shows, a fallback's
+  // colour; black for a pattern and a marker's context paint.
+  std::uint32_t ColourOf(const SvgPaint& paint, const SvgStyle& s) {
+    if (paint.kind == SvgPaint::Kind::Color) return ColorRgb(paint.color, s);
+    if (paint.kind != SvgPaint::Kind::Server) return 0;
+    const int server = Target(paint.reference);
+    const SvgTag tag = server >= 0 ? doc_[server].tag : SvgTag::Other;
+    if (tag == SvgTag::LinearGradient || tag == SvgTag::RadialGradient) return FirstStopColour(server);
+    if (tag == SvgTag::Pattern || paint.fallback != SvgPaint::Kind::Color) return 0;
+    return ColorRgb(paint.fallbackColor, s);
+  }
+
+  // A gradient's stops, or those of the gradient it refers to, in turn until one shows: the
+  // index of that one, or -1.
+  int FirstStopShown(int gradient) {
+    for (int hops = 0; gradient >= 0 && hops < kMaxSvgReferences; ++hops) {
+      bool stops = false;
+      for (int c = doc_[gradient].firstChild; c >= 0; c = doc_[c].nextSibling) {
+        if (doc_[c].tag != SvgTag::Stop) continue;
+        stops = true;
+        const SvgStyle& s = DocumentStyle(c);
+        if (s.stopOpacity * (s.stopColor.current ? s.colorAlpha : s.stopColor.alpha) > 0) return c;
+      }
+      if (stops) return -1;
+      const std::string_view href =
+          doc_.Has(gradient, SvgName::Href) ? Attr(gradient, SvgName::Href) : Attr(gradient, SvgName::XlinkHref);
+      const std::string_view ref = Trimmed(href);
+      gradient = ref.starts_with("#") ? doc_.ById(ref.substr(1)) : -1;
+    }
+    return -1;
+  }
+
+  std::uint32_t FirstStopColour(int gradient) {
+    const int stop = FirstStopShown(gradient);
+    if (stop < 0) return 0;
+    const SvgStyle& s = DocumentStyle(stop);
+    return ColorRgb(s.stopColor, s);
   }
 
   // A gradient paints nothing without stops or when every stop is transparent; its stops may

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "drawing/model/PenPalette.h"
 #include "drawing/svg/SvgDocument.h"
 #include "drawing/svg/SvgNormalise.h"
 #include "drawing/svg/SvgWalk.h"
@@ -18,6 +19,17 @@ SvgReadOptions FromLocale() {
   return options;
 }
 
+// The pen of each path node by its colour; none when all are one pen.
+std::vector<std::uint8_t> NodePens(const SvgTree& tree, OutlineRead& out) {
+  PenPalette palette;
+  std::vector<std::uint8_t> pens(tree.nodes.size());
+  for (std::size_t i = 0; i < tree.nodes.size(); ++i)
+    if (tree.nodes[i].kind == SvgNode::Kind::Path) pens[i] = palette.PenFor(tree.nodes[i].paint.PenColour(), out.warnings);
+  out.pens = palette.Taken();
+  if (out.pens.empty()) pens.clear();
+  return pens;
+}
+
 }  // namespace
 
 ReadOutcome ReadSvg(std::string_view bytes) {
@@ -31,7 +43,8 @@ ReadOutcome ReadSvg(std::string_view bytes, const SvgReadOptions& options) {
   OutlineRead out;
   const Result<SvgTree> tree = NormaliseSvg(*doc, options, out.warnings);
   if (!tree) return ReadOutcome::Refused(tree.reason());
-  const SvgDrawn drawn = DrawTree(*tree, out.outline);
+  const std::vector<std::uint8_t> pens = NodePens(*tree, out);
+  const SvgDrawn drawn = DrawTree(*tree, out.outline, pens.empty() ? nullptr : &pens);
   if (!drawn.refusal.empty()) return ReadOutcome::Refused(drawn.refusal);
   if (drawn.dataError) out.warnings.Add(kSvgDataError);
   return out;

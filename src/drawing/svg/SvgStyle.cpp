@@ -205,6 +205,7 @@ bool Apply(SvgName p, std::string_view v, const SvgStyle& parent, SvgStyle& s) {
       SvgColor c;
       if (!ParseColor(t, c)) return false;
       s.colorAlpha = c.current ? parent.colorAlpha : c.alpha;
+      s.colorRgb = c.current ? parent.colorRgb : c.rgb;
       return true;
     }
     case SvgName::FontSize: return FontSize(t, parent.fontSize, s.fontSize);

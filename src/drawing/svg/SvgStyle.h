@@ -31,6 +31,7 @@ struct SvgStyle {
   SvgLength dashOffset;
   bool visible = true;  // visibility: hidden and collapse are not
   double colorAlpha = 1;
+  std::uint32_t colorRgb = 0;  // the color property, $00BBGGRR, for currentColor
   double fontSize = 16;
   std::string_view fontFamily, fontWeight, fontStyle;  // for text
   bool clipEvenOdd = false;
@@ -58,3 +59,5 @@ struct SvgStyle {
 SvgStyle ComputeStyle(std::span<const SvgDeclared> declared, const SvgStyle& parent);
 // The alpha a paint shows with: its colour's (currentColor's from color), 1 for paint servers.
 double PaintAlpha(const SvgPaint& paint, const SvgStyle& style);
+// A colour as it is drawn: currentColor is the style's color.
+inline std::uint32_t ColorRgb(const SvgColor& c, const SvgStyle& style) { return c.current ? style.colorRgb : c.rgb; }

@@ -26,6 +26,15 @@ struct SvgClip {
   int within = -1;
 };
 
+// A path's paint: whether it is filled and stroked, and in which colours ($00BBGGRR: a gradient's
+// first stop that shows, currentColor resolved). It is drawn with the pen of its stroke's colour,
+// or of its fill's when it is only filled.
+struct SvgNodePaint {
+  bool filled = false, stroked = false;
+  std::uint32_t fillColour = 0, strokeColour = 0;
+  std::uint32_t PenColour() const { return stroked ? strokeColour : fillColour; }
+};
+
 struct SvgNode {
   enum class Kind : std::uint8_t { Group, Path };
   Kind kind = Kind::Path;
@@ -33,6 +42,7 @@ struct SvgNode {
   int clip = -1;          // Group: what cuts its content
   Affine transform;       // Path
   SvgShape shape;         // Path
+  SvgNodePaint paint;     // Path
 };
 
 struct SvgTree {

@@ -14,6 +14,7 @@ struct Walk {
   const SvgTree& tree;
   double tolerance;  // for curved clips; 0: each region's own first choice
   Outline& out;
+  const std::vector<std::uint8_t>* pens;
   bool bad = false;
   bool dataError = false;
   bool curved = false;
@@ -39,6 +40,7 @@ struct Walk {
         ends.push_back(n.end);
         continue;
       }
+      if (pens) out.SetPen((*pens)[i]);
       OutlineSink sink(out);
       SvgClipSink clip(active, sink);
       SvgPathSink& inner = active.empty() ? static_cast<SvgPathSink&>(sink) : clip;
@@ -68,11 +70,11 @@ struct Walk {
 
 }  // namespace
 
-SvgDrawn DrawTree(const SvgTree& tree, Outline& out) {
+SvgDrawn DrawTree(const SvgTree& tree, Outline& out, const std::vector<std::uint8_t>* pens) {
   double tolerance = 0;
   for (int pass = 0;; ++pass) {
     out = Outline{};
-    Walk walk{tree, tolerance, out};
+    Walk walk{tree, tolerance, out, pens};
     walk.Run();
     if (walk.bad) return {kBadCoordinate, false};
     const SvgDrawn drawn{{}, walk.dataError};

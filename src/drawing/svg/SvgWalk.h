@@ -3,7 +3,9 @@
 // the groups around it. A curved clip outline is flattened finely enough that, once the drawing is
 // fitted to the paper, its cuts lie within a fiftieth of a step of the true outline: the walk is
 // made again, finer, when the drawing turns out smaller than the first tolerance allowed for.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "drawing/model/Outline.h"
 #include "drawing/svg/SvgTree.h"
@@ -13,4 +15,5 @@ struct SvgDrawn {
   bool dataError = false;  // some path's data or points had an error and were drawn up to it
 };
 
-SvgDrawn DrawTree(const SvgTree& tree, Outline& out);
+// Each path's subpaths take the outline pen pens[i] of node i, when pens are given.
+SvgDrawn DrawTree(const SvgTree& tree, Outline& out, const std::vector<std::uint8_t>* pens = nullptr);
