@@ -15,7 +15,7 @@ template <typename Use>
 CommandOutput WithPlan(const CommandLine& options, Use&& use) {
   const Result<Drawing> read = LoadDrawing(options.file);
   if (!read) return Failed(read.reason());
-  return use(*read, PlanDrawing(read->strokes, {0, 0}, options.sort));
+  return use(*read, PlanDrawing(read->strokes, {0, 0}, options.sort, read->pens));
 }
 
 // The outcome of writing the PNG named on the command line.
@@ -28,7 +28,7 @@ CommandOutput Written(const CommandLine& options, const std::string& error) {
 
 CommandOutput RunInfo(const CommandLine& options) {
   return WithPlan(options, [](const Drawing& drawing, const Plan& plan) {
-    return CommandOutput{0, InfoText(drawing, plan.stats), {}};
+    return CommandOutput{0, InfoText(drawing, plan), {}};
   });
 }
 

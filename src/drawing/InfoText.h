@@ -17,6 +17,11 @@ std::string Seconds(std::uint64_t micros);
 std::string InfoFigures(std::string_view name, const PlanStats& stats);
 // InfoFigures, then one line per warning.
 std::string InfoText(const Drawing& drawing, const PlanStats& stats);
+// The same for a plan, with a plan of several pens' lines after it: the pen changes, then
+// "pen 2 of 3 (red): S strokes, L pen lifts, D pen-down steps, U pen-up steps" for each.
+std::string InfoText(const Drawing& drawing, const Plan& plan);
+// "pen 2 of 3 (red)" for the plan's part i.
+std::string PenPartName(const Plan& plan, std::size_t i);
 // "NAME: N strokes, L pen lifts, S s at medium" for speedIndex 1..3.
 std::string DrawingSummary(const Drawing& drawing, const PlanStats& stats, int speedIndex);
 // "1,234,567"
