@@ -42,6 +42,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       optionsEnded = true;
     } else if (a == "--sort" && !c.sort) {
       c.sort = true;
+    } else if (a == "--one-pen" && !c.onePen) {
+      c.onePen = true;
     } else if (const auto mode = WindowlessMode(a); mode && c.mode == CommandLine::Mode::Window) {
       c.mode = *mode;
     } else {
@@ -50,7 +52,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   }
   const bool writesPng = c.mode == CommandLine::Mode::Render || c.mode == CommandLine::Mode::Preview;
   const std::size_t wanted = writesPng ? 2 : 1;
-  if (c.mode == CommandLine::Mode::Window && names.empty() && !c.sort) return c;
+  if (c.mode == CommandLine::Mode::Window && names.empty() && !c.sort && !c.onePen) return c;
   if (names.size() != wanted || names[0].empty()) return usage;
   c.file = names[0];
   if (writesPng) {
@@ -81,6 +83,7 @@ std::string HelpText() {
          "  --preview FILE OUT.png  write the plan of FILE on the sheet, its pen-up travel and figures, as a PNG\n"
          "  --sort                  plot the strokes in the order of shorter pen-up travel (before FILE,\n"
          "                          or after the names with --info, --render and --preview)\n"
+         "  --one-pen               plot a drawing of several colours in the one pen (before FILE)\n"
          "  --help, --version       this text; the version\n";
 }
 

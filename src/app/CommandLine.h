@@ -8,6 +8,7 @@
 //   gryx --preview [--sort] FILE OUT.png
 //                                the plan's preview as the window shows it, as a PNG, no window
 //   gryx --help | --version
+// --one-pen (before FILE, with any of them) plots a drawing of several colours in one pen.
 // --sort asks for the shorter pen-up travel; without a window it may also follow the names. "--"
 // ends the options, for a file named "-x".
 #include <string>
@@ -19,6 +20,7 @@ struct CommandLine {
   enum class Mode { Window, Info, Render, Preview, Help, Version, Usage };
   Mode mode = Mode::Window;
   bool sort = false;
+  bool onePen = false;  // --one-pen: every stroke in the machine's one pen, whatever its colour
   std::string file{};  // empty: the window without a drawing
   std::string out{};   // --render's or --preview's PNG
   std::string reason{};  // with Mode::Usage, when one is known: said before the usage line

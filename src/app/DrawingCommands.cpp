@@ -13,8 +13,9 @@ CommandOutput Failed(const std::string& message) { return {1, {}, "gryx: " + mes
 // The file read and planned from the origin, then use(drawing, plan); a refused file's reason.
 template <typename Use>
 CommandOutput WithPlan(const CommandLine& options, Use&& use) {
-  const Result<Drawing> read = LoadDrawing(options.file);
+  Result<Drawing> read = LoadDrawing(options.file);
   if (!read) return Failed(read.reason());
+  if (options.onePen) TakeOnePen(*read);
   return use(*read, PlanDrawing(read->strokes, {0, 0}, options.sort, read->pens));
 }
 

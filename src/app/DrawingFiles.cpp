@@ -45,8 +45,9 @@ void TForm1::QueuePlotFile(const std::string& path) {
   });
 }
 
-void TForm1::OpenWithFile(const std::string& path, bool shorterTravel) {
+void TForm1::OpenWithFile(const std::string& path, bool shorterTravel, bool onePen) {
   shorterItem->setChecked(shorterTravel);
+  onePenOnly = onePen;
   QueuePlotFile(path);
 }
 
@@ -56,11 +57,12 @@ void TForm1::PlotFile(const std::string& path) {
   if (MovementBoundReached(m.pacing)) return;
   Result<Drawing> read = LoadDrawing(path);
   if (!read) return ShowMessage(read.reason());
+  if (onePenOnly) TakeOnePen(*read);
   std::int16_t x, y;
   GetPosition(m.carriage, x, y);
   // The plan is this call's own: a plot started inside it leaves it as it is. The strokes are
   // kept for the preview, which plans them afresh from wherever the carriage goes.
-  const Plan plan = PlanDrawing(read->strokes, {x, y}, shorterItem->isChecked());
+  const Plan plan = PlanDrawing(read->strokes, {x, y}, shorterItem->isChecked(), read->pens);
   const std::string name = read->name;
   lastDrawing = LastDrawing{path, std::move(*read), plan.stats, ++drawingsRead};
   previewItem->setEnabled(true);

@@ -18,6 +18,8 @@ void TForm1::CreateDrawingMenu() {
   pauseItem = PopupMenu1->addAction("Pause the plot");
   pauseItem->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::Key_Pause)});
   pauseItem->setEnabled(false);
+  penChangeItem = PopupMenu1->addAction("Change pens without stopping");
+  penChangeItem->setCheckable(true);
   previewItem = PopupMenu1->addAction("Preview the plot…");
   previewItem->setEnabled(false);
   summaryItem = PopupMenu1->addAction("No drawing plotted yet");
@@ -33,6 +35,8 @@ void TForm1::CreateDrawingMenu() {
 
   connect(plotItem, &QAction::triggered, this, [this] { plotItemClick(); });
   connect(pauseItem, &QAction::triggered, this, [this] { pauseItemClick(); });
+  connect(penChangeItem, &QAction::toggled, this,
+          [this](bool checked) { m.demo.plots.changePensWithoutStopping = checked; });
   connect(previewItem, &QAction::triggered, this, [this] { previewItemClick(); });
   connect(saveItem, &QAction::triggered, this, [this] { saveItemClick(); });
   connect(copyItem, &QAction::triggered, this, [this] { copyItemClick(); });
@@ -49,8 +53,7 @@ void TForm1::PaintBox1ContextPopup(TControl*, int X, int Y) {
 // The time is the one at the speed chosen now.
 void TForm1::ShowSummary() {
   if (const PlotRun* run = m.demo.plots.innermost) {
-    summaryItem->setText(QString::fromStdString(
-        ProgressText(run->name, run->progress, m.pacing.speedIndex, host.stepMode, run->paused)));
+    summaryItem->setText(QString::fromStdString(PlotRunText(*run, m.pacing.speedIndex, host.stepMode)));
     return;
   }
   if (!lastDrawing) return;

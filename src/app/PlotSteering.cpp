@@ -25,7 +25,7 @@ void TForm1::CreatePlotSteering() {
 void TForm1::ShowPlotProgress() {
   const PlotRun* run = m.demo.plots.innermost;
   std::string caption = "Gryx simulator";
-  if (run) caption += " — " + ProgressText(run->name, run->progress, m.pacing.speedIndex, host.stepMode, run->paused);
+  if (run) caption += " — " + PlotRunText(*run, m.pacing.speedIndex, host.stepMode);
   if (windowTitle().toStdString() != caption) SetCaption(caption);
   ShowSummary();
   pauseItem->setEnabled(run != nullptr);

@@ -87,6 +87,8 @@ public:
   // "Pause the plot" (Ctrl+P, or the Pause key), "Resume the plot" while the innermost running plot
   // is paused or about to be; greyed while no plot runs.
   QAction* pauseItem = nullptr;
+  // "Change pens without stopping", checked: a plot of several pens goes on at a change of pen.
+  QAction* penChangeItem = nullptr;
   QAction* previewItem = nullptr;  // "Preview the plot…", greyed until a drawing is plotted
   QAction* summaryItem = nullptr;  // greyed: the last drawing, or the running plot's progress
   QAction* saveItem = nullptr;     // "Save the sheet as PNG…", the Save key (Ctrl+S)
@@ -101,6 +103,7 @@ public:
   TPreviewWindow* previewWindow = nullptr;  // made when first asked for, non-modal
   std::optional<LastDrawing> lastDrawing;
   std::uint64_t drawingsRead = 0;
+  bool onePenOnly = false;  // --one-pen: every drawing plotted in the machine's one pen
 
   void FormCreate();
   void FormDestroy();
@@ -139,8 +142,8 @@ public:
   // PlotFile from the event queue, once the handler asking for it has returned.
   void QueuePlotFile(const std::string& path);
   // The command line's FILE, once the window shows: shorter pen-up travel as --sort says, for
-  // it and for the drawings after it, then the plot queued.
-  void OpenWithFile(const std::string& path, bool shorterTravel);
+  // it and for the drawings after it, every drawing in one pen with --one-pen, then the plot queued.
+  void OpenWithFile(const std::string& path, bool shorterTravel, bool onePen = false);
   // Asks, non-modally, before SaveSheet replaces file.
   void AskToReplace(const QString& file);
   // Writes the sheet as PNG; a failure gets a message and leaves no file.

@@ -23,6 +23,8 @@ struct PlotRun {
   PlanPlace place{};        // where it stands in its plan
   bool pauseWanted = false;  // the window's choice: pause before the next step, or resume
   bool paused = false;       // waiting in the pause
+  std::size_t penPart = 0;   // of a plan of several pens: the part being plotted
+  bool penChange = false;    // paused for the change to that part's pen
   PlotRun* outer = nullptr;  // the plot this one runs inside, if any
 };
 
@@ -33,8 +35,15 @@ struct PlotState {
   // steps at most every kProgressIntervalMs; the window shows the progress. None: nothing is told.
   std::function<void()> onProgress;
   std::uint32_t lastToldMs = 0;  // tick count of the last telling
+  // "Change pens without stopping": a plot of several pens goes straight on at a change of pen
+  // instead of pausing for it.
+  bool changePensWithoutStopping = false;
 };
 
 // The window's "Pause the plot" and "Resume the plot": turns the innermost plot's pause on or off
 // and tells of it. Nothing when no plot runs.
 void TogglePause(PlotState& s);
+
+// The plot's progress as the caption and the menu say it (ProgressText); paused for a change of
+// pen, "… · paused for pen 2 of 3 (red): Resume goes on with it".
+std::string PlotRunText(const PlotRun& run, int speedIndex, bool stepMode);

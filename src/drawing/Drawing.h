@@ -19,6 +19,12 @@ struct Drawing {
   Pens pens;
 };
 
+// Everything in one pen, the machine's, as a drawing of one colour is plotted (--one-pen).
+inline void TakeOnePen(Drawing& d) {
+  d.pens.clear();
+  d.strokes.pens.clear();
+}
+
 // Reads, checks and fits a file.
 Result<Drawing> LoadDrawing(const std::string& path);
 // The same for content already in memory; format Unknown chooses by the content.

@@ -144,7 +144,7 @@ Plan PlanStrokes(const Strokes& strokes, const std::vector<OrderedStroke>& order
 }
 
 Plan PlanDrawing(const Strokes& strokes, StepPoint start, bool shorterTravel, const Pens& pens) {
-  if (!strokes.pens.empty()) return PlanByPen(strokes, start, shorterTravel, pens);
+  if (!strokes.pens.empty() && !pens.empty()) return PlanByPen(strokes, start, shorterTravel, pens);
   if (!shorterTravel) return PlanStrokes(strokes, FileOrder(strokes), start);
   const Strokes drawn = ShorterTravelStrokes(strokes, start);
   Plan plan = PlanStrokes(drawn, FileOrder(drawn), start);

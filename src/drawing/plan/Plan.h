@@ -74,6 +74,6 @@ inline PlanProgress ProgressOf(const PlanStats& s) {
 Plan PlanStrokes(const Strokes& strokes, const std::vector<OrderedStroke>& order, StepPoint start);
 // File order, or the strokes as the shorter pen-up travel draws them (ShorterTravelStrokes).
 // Strokes of several pens are plotted pen by pen, in the order of the pens' first use, each
-// pen's strokes ordered on their own from where the last pen ended; pens names them (a pen
-// beyond it is "pen N").
+// pen's strokes ordered on their own from where the last pen ended; pens are the drawing's (a pen
+// beyond them is "pen N"). Without pens every stroke is planned as the one pen's.
 Plan PlanDrawing(const Strokes& strokes, StepPoint start, bool shorterTravel, const Pens& pens = {});

@@ -70,19 +70,25 @@ TEST(PlanPens, EachPensStrokesArePlottedTogetherInTheOrderOfFirstUse) {
 
 TEST(PlanPens, StrokesOfTwoPensMeetingAreNotJoined) {
   const Strokes s = WithPens({{{0, 0}, {5, 0}}, {{5, 0}, {9, 0}}}, {0, 1});
-  const Plan plan = PlanDrawing(s, {0, 0}, false);
+  const Plan plan = PlanDrawing(s, {0, 0}, false, {{0, "black"}});
   EXPECT_EQ(Parts(plan), "|0: t0 d5|1: t5 d9");
   EXPECT_EQ(plan.stats.penLifts, 2u);
-  EXPECT_EQ(plan.pens[1].ink.name, "pen 2");  // no names given
+  EXPECT_EQ(plan.pens[1].ink.name, "pen 2");  // beyond the pens named
   // Between the pens the pen is raised.
   EXPECT_EQ(plan.actions[plan.pens[1].firstAction - 1].op, PlanOp::PenUp);
 }
 
 TEST(PlanPens, OnePenPlansAsBefore) {
-  const Strokes s = Make({{{0, 0}, {5, 0}}, {{5, 0}, {9, 0}}});
-  const Plan plan = PlanDrawing(s, {0, 0}, false);
-  EXPECT_TRUE(plan.pens.empty());
-  EXPECT_EQ(Parts(plan), " t0 d5 d9");
+  const Strokes one = Make({{{0, 0}, {5, 0}}, {{5, 0}, {9, 0}}});
+  Strokes multi = one;
+  multi.pens = {0, 1};
+  const Strokes& two = multi;
+  // One pen, or strokes of several with no pens given.
+  for (const Strokes* s : {&one, &two}) {
+    const Plan plan = PlanDrawing(*s, {0, 0}, false);
+    EXPECT_TRUE(plan.pens.empty());
+    EXPECT_EQ(Parts(plan), " t0 d5 d9");
+  }
 }
 
 }  // namespace
