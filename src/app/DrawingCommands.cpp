@@ -4,6 +4,7 @@
 #include "app/SheetRender.h"
 #include "drawing/Drawing.h"
 #include "drawing/InfoText.h"
+#include "drawing/export/PlanExport.h"
 #include "drawing/plan/Plan.h"
 
 namespace {
@@ -43,5 +44,12 @@ CommandOutput RunPreview(const CommandLine& options) {
     const PlanPreview preview(plan, {0, 0}, drawing.name);
     const QImage image = BitmapImage(preview.Picture(), {0, 0, kPreviewWidth, kPreviewHeight});
     return Written(options, WritePng(image, options.out));
+  });
+}
+
+CommandOutput RunExport(const CommandLine& options) {
+  return WithPlan(options, [&](const Drawing& drawing, const Plan& plan) {
+    const std::string text = ExportText(drawing, plan, options.exportFormat, options.exportOptions);
+    return Written(options, WriteFileWhole(options.out, text));
   });
 }

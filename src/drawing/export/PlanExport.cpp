@@ -1,0 +1,60 @@
+#include "drawing/export/PlanExport.h"
+
+#include <memory>
+
+#include "drawing/export/ExportPlacement.h"
+#include "drawing/export/GcodeProfiles.h"
+#include "drawing/export/GcodeText.h"
+#include "drawing/export/HpglText.h"
+#include "drawing/export/PlanWalk.h"
+#include "drawing/export/SvgText.h"
+
+namespace {
+
+struct ExportSuffix {
+  std::string_view suffix;  // lower case, with the dot
+  ExportFormat format;
+};
+
+constexpr ExportSuffix kSuffixes[] = {
+    {".gcode", ExportFormat::Gcode}, {".nc", ExportFormat::Gcode}, {".hpgl", ExportFormat::Hpgl},
+    {".plt", ExportFormat::Hpgl},    {".svg", ExportFormat::Svg},
+};
+
+std::unique_ptr<PlotterText> WriterFor(ExportFormat format, TextTarget target, const ExportOptions& options) {
+  switch (format) {
+    case ExportFormat::Gcode: return std::make_unique<GcodeText>(target, WithOptions(ProfileOf(options), options));
+    case ExportFormat::Hpgl: return std::make_unique<HpglText>(target);
+    case ExportFormat::Svg: break;
+  }
+  return std::make_unique<SvgText>(target);
+}
+
+}  // namespace
+
+std::optional<ExportFormat> ExportFormatOf(std::string_view path) {
+  const std::size_t slash = path.find_last_of('/');
+  const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  std::string lower(name);
+  for (char& c : lower) c = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  for (const ExportSuffix& s : kSuffixes)
+    if (lower.size() > s.suffix.size() && lower.ends_with(s.suffix)) return s.format;
+  return std::nullopt;
+}
+
+std::string WrongExportName(const std::string& path) {
+  return path + ": the plan is exported as G-code (.gcode, .nc), HPGL (.hpgl, .plt) or SVG (.svg): give a name "
+                "ending in one of these";
+}
+
+std::string ExportDialogFilter() { return "G-code (*.gcode *.nc);;HPGL (*.hpgl *.plt);;SVG (*.svg)"; }
+
+std::string ExportText(const Drawing& drawing, const Plan& plan, ExportFormat format, const ExportOptions& options) {
+  const Placement sheet = PlaceOnSheet(PlanBounds(plan), OwnStepMm(drawing), options);
+  std::string out;
+  // About 24 characters a move.
+  out.reserve(plan.actions.size() * 24 + 1024);
+  const std::unique_ptr<PlotterText> writer = WriterFor(format, {out, sheet, drawing.name}, options);
+  WalkPlan(plan, sheet, {ExportPen{}}, *writer);
+  return out;
+}
