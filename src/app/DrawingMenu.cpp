@@ -1,5 +1,5 @@
 // The machine picture's right-click menu: plotting a drawing file, the stroke order, steering and
-// previewing the plot, the last drawing, and keeping the sheet.
+// previewing the plot, the last drawing, exporting its plan, and keeping the sheet.
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
@@ -22,6 +22,8 @@ void TForm1::CreateDrawingMenu() {
   previewItem->setEnabled(false);
   summaryItem = PopupMenu1->addAction("No drawing plotted yet");
   summaryItem->setEnabled(false);
+  exportItem = PopupMenu1->addAction("Export the plan…");
+  exportItem->setEnabled(false);
   PopupMenu1->addSeparator();
   saveItem = PopupMenu1->addAction("Save the sheet as PNG…");
   saveItem->setShortcut(QKeySequence::Save);
@@ -34,6 +36,7 @@ void TForm1::CreateDrawingMenu() {
   connect(plotItem, &QAction::triggered, this, [this] { plotItemClick(); });
   connect(pauseItem, &QAction::triggered, this, [this] { pauseItemClick(); });
   connect(previewItem, &QAction::triggered, this, [this] { previewItemClick(); });
+  connect(exportItem, &QAction::triggered, this, [this] { exportItemClick(); });
   connect(saveItem, &QAction::triggered, this, [this] { saveItemClick(); });
   connect(copyItem, &QAction::triggered, this, [this] { copyItemClick(); });
   PaintBox1->OnContextPopup = [this](TControl* s, int x, int y) { PaintBox1ContextPopup(s, x, y); };
@@ -43,6 +46,7 @@ void TForm1::CreateDrawingMenu() {
 // popup() returns at once: the menu is not modal, and a running movement goes on under it.
 void TForm1::PaintBox1ContextPopup(TControl*, int X, int Y) {
   ShowSummary();
+  exportItem->setEnabled(lastDrawing.has_value());
   PopupMenu1->popup(PaintBox1->mapToGlobal(QPoint(X, Y)));
 }
 

@@ -32,23 +32,24 @@ void TForm1::saveItemClick() {
     saveDialog->selectFile(SuggestedSheetName(lastDrawing));
     saveDialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(saveDialog, &QFileDialog::fileSelected, this, [this](const QString& file) {
-      if (QFileInfo::exists(file)) return AskToReplace(file);
+      if (QFileInfo::exists(file)) return AskToReplace(file, [this](const std::string& p) { SaveSheet(p); });
       SaveSheet(file.toStdString());
     });
   }
   ShowNonModal(saveDialog);
 }
 
-void TForm1::AskToReplace(const QString& file) {
+void TForm1::AskToReplace(const QString& file, std::function<void(const std::string&)> write) {
   if (!overwriteBox) {
     overwriteBox = new QMessageBox(QMessageBox::Question, "Gryx simulator", "",
                                    QMessageBox::Yes | QMessageBox::No, this);
     connect(overwriteBox, &QMessageBox::buttonClicked, this, [this](QAbstractButton* b) {
-      if (overwriteBox->standardButton(b) == QMessageBox::Yes)
-        SaveSheet(overwritePath.toStdString());
+      if (overwriteBox->standardButton(b) == QMessageBox::Yes && overwriteWith)
+        overwriteWith(overwritePath.toStdString());
     });
   }
   overwritePath = file;
+  overwriteWith = std::move(write);
   overwriteBox->setText(file + " exists already. Replace it?");
   ShowNonModal(overwriteBox);
 }

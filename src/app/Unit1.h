@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -89,15 +90,18 @@ public:
   QAction* pauseItem = nullptr;
   QAction* previewItem = nullptr;  // "Preview the plot…", greyed until a drawing is plotted
   QAction* summaryItem = nullptr;  // greyed: the last drawing, or the running plot's progress
+  QAction* exportItem = nullptr;   // "Export the plan…", greyed until a drawing is plotted
   QAction* saveItem = nullptr;     // "Save the sheet as PNG…", the Save key (Ctrl+S)
   QAction* copyItem = nullptr;     // "Copy the sheet"
   // Made when first needed; non-modal, so that a running movement goes on behind them. The file
   // dialogs are made afresh for each use and delete themselves once closed.
   QPointer<QFileDialog> openDialog;
   QPointer<QFileDialog> saveDialog;
+  QPointer<QFileDialog> exportDialog;
   QMessageBox* messageBox = nullptr;
   QMessageBox* overwriteBox = nullptr;
   QString overwritePath;  // the file overwriteBox asks about
+  std::function<void(const std::string&)> overwriteWith;  // what writes it once the user agrees
   TPreviewWindow* previewWindow = nullptr;  // made when first asked for, non-modal
   std::optional<LastDrawing> lastDrawing;
   std::uint64_t drawingsRead = 0;
@@ -133,6 +137,10 @@ public:
   void plotItemClick();
   void saveItemClick();
   void copyItemClick();
+  void exportItemClick();
+  // Writes the last drawing's plan, planned from the origin in the menu's stroke order, as
+  // --export writes it in the format of path's suffix; a failure gets a message and leaves no file.
+  void ExportPlan(const std::string& path);
   // Reads path and plots it from where the carriage stands, nested in whatever runs; a refused
   // file gets one message and changes nothing.
   void PlotFile(const std::string& path);
@@ -141,8 +149,8 @@ public:
   // The command line's FILE, once the window shows: shorter pen-up travel as --sort says, for
   // it and for the drawings after it, then the plot queued.
   void OpenWithFile(const std::string& path, bool shorterTravel);
-  // Asks, non-modally, before SaveSheet replaces file.
-  void AskToReplace(const QString& file);
+  // Asks, non-modally, before write(file) replaces file.
+  void AskToReplace(const QString& file, std::function<void(const std::string&)> write);
   // Writes the sheet as PNG; a failure gets a message and leaves no file.
   void SaveSheet(const std::string& path);
   // One non-modal message; a new one replaces the text of one still shown.

@@ -1,0 +1,52 @@
+// The menu's "Export the plan…": the last drawing's plan written for a real plotter, at the
+// drawing's own size, as --export writes it without options.
+#include <QFileDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "app/NonModal.h"
+#include "app/Unit1.h"
+#include "drawing/export/PlanExport.h"
+
+namespace {
+
+// The last drawing's name with .gcode, in its folder.
+QString SuggestedExportName(const LastDrawing& last) {
+  const QFileInfo file(QString::fromStdString(last.path));
+  return file.dir().filePath(file.completeBaseName() + ".gcode");
+}
+
+}  // namespace
+
+void TForm1::exportItemClick() {
+  if (!lastDrawing) return;
+  if (ClosedOrNone(exportDialog)) {
+    exportDialog = new QFileDialog(this, "Export the plan", QString(), QString::fromStdString(ExportDialogFilter()));
+    exportDialog->setAcceptMode(QFileDialog::AcceptSave);
+    exportDialog->setDefaultSuffix("gcode");
+    // The dialog's own question would be modal; ours is not.
+    exportDialog->setOption(QFileDialog::DontConfirmOverwrite);
+    exportDialog->selectFile(SuggestedExportName(*lastDrawing));
+    exportDialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(exportDialog, &QFileDialog::filterSelected, exportDialog, [d = exportDialog](const QString& filter) {
+      // The suffix the chosen format's first pattern gives: "G-code (*.gcode *.nc)" gives gcode.
+      const qsizetype star = filter.indexOf("*.");
+      if (star >= 0) d->setDefaultSuffix(filter.mid(star + 2).section(QRegularExpression("[ )]"), 0, 0));
+    });
+    connect(exportDialog, &QFileDialog::fileSelected, this, [this](const QString& file) {
+      if (QFileInfo::exists(file)) return AskToReplace(file, [this](const std::string& p) { ExportPlan(p); });
+      ExportPlan(file.toStdString());
+    });
+  }
+  ShowNonModal(exportDialog);
+}
+
+void TForm1::ExportPlan(const std::string& path) {
+  if (!lastDrawing) return;
+  const std::optional<ExportFormat> format = ExportFormatOf(path);
+  if (!format) return ShowMessage(WrongExportName(path));
+  const Plan plan = PlanDrawing(lastDrawing->drawing.strokes, {0, 0}, shorterItem->isChecked());
+  const std::string error = WriteFileWhole(path, ExportText(lastDrawing->drawing, plan, *format, ExportOptions{}));
+  if (!error.empty()) ShowMessage(path + ": " + error);
+}
