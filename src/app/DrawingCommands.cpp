@@ -47,9 +47,11 @@ CommandOutput RunPreview(const CommandLine& options) {
   });
 }
 
+// Planned pen by pen, as the export writes it.
 CommandOutput RunExport(const CommandLine& options) {
-  return WithPlan(options, [&](const Drawing& drawing, const Plan& plan) {
-    const std::string text = ExportText(drawing, plan, options.exportFormat, options.exportOptions);
-    return Written(options, WriteFileWhole(options.out, text));
-  });
+  const Result<Drawing> read = LoadDrawing(options.file);
+  if (!read) return Failed(read.reason());
+  const std::string text =
+      ExportText(*read, PlanPens(*read, options.sort), options.exportFormat, options.exportOptions);
+  return Written(options, WriteFileWhole(options.out, text));
 }

@@ -46,7 +46,8 @@ void TForm1::ExportPlan(const std::string& path) {
   if (!lastDrawing) return;
   const std::optional<ExportFormat> format = ExportFormatOf(path);
   if (!format) return ShowMessage(WrongExportName(path));
-  const Plan plan = PlanDrawing(lastDrawing->drawing.strokes, {0, 0}, shorterItem->isChecked());
-  const std::string error = WriteFileWhole(path, ExportText(lastDrawing->drawing, plan, *format, ExportOptions{}));
+  const Drawing& drawing = lastDrawing->drawing;
+  const std::string text = ExportText(drawing, PlanPens(drawing, shorterItem->isChecked()), *format, ExportOptions{});
+  const std::string error = WriteFileWhole(path, text);
   if (!error.empty()) ShowMessage(path + ": " + error);
 }

@@ -71,7 +71,8 @@ Result<Drawing> Fitted(const std::string& path, ReadOutcome read, double unitMm)
   Fit fit;
   Result<Strokes> strokes = FitOutline(read->outline, fit);
   if (!strokes) return Refused(path, strokes.reason());
-  return Drawing{BaseName(path), std::move(*strokes), std::move(read->warnings.texts), unitMm, fit};
+  return Drawing{BaseName(path), std::move(*strokes), std::move(read->warnings.texts), std::move(read->pens), unitMm,
+                 fit};
 }
 
 }  // namespace

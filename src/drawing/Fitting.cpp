@@ -90,6 +90,10 @@ Result<Strokes> FitOutline(const Outline& outline, Fit& used) {
   // At least a point a vertex; curves add more as they are flattened.
   strokes.points.reserve(outline.Vertices());
 
+  // A stroke a subpath, each with its subpath's pen; none kept for a drawing all of pen 0.
+  if (!outline.PenRuns().empty()) strokes.pens.reserve(outline.Subpaths());
+  PenCursor pens(outline.PenRuns());
+
   const Fit fit = FitToPaper(OutlineBounds(outline));
   used = fit;
   StrokeWriter w(fit, strokes);
@@ -98,6 +102,7 @@ Result<Strokes> FitOutline(const Outline& outline, Fit& used) {
     const PointF current = w.Map(from);  // in step units, unrounded
     switch (k) {
       case PieceKind::Move:
+        if (!outline.PenRuns().empty()) strokes.pens.push_back(pens.Next());
         w.Begin();
         w.Add(w.Map(q[0]));
         break;

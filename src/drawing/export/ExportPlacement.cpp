@@ -3,20 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-StepBounds PlanBounds(const Plan& plan) {
-  StepBounds b;
-  for (const PlanAction& a : plan.actions) {
-    if (a.op != PlanOp::Travel && a.op != PlanOp::Draw) continue;
-    if (b.empty) {
-      b = {a.x, a.y, a.x, a.y, false};
-      continue;
-    }
-    b.x0 = std::min<int>(b.x0, a.x), b.x1 = std::max<int>(b.x1, a.x);
-    b.y0 = std::min<int>(b.y0, a.y), b.y1 = std::max<int>(b.y1, a.y);
-  }
-  return b;
-}
-
 double OwnStepMm(const Drawing& drawing) {
   const double k = drawing.unitMm / drawing.fit.s;
   return drawing.fit.s > 0 && std::isfinite(k) ? k : 0.0;

@@ -27,7 +27,6 @@ struct Placement {
   PointMm At(int x, int y) const { return {originX + stepMm * x, originY + stepMm * y}; }
 };
 
-StepBounds PlanBounds(const Plan& plan);
 // The drawing's own millimetres per step; 0 for a drawing of one point.
 double OwnStepMm(const Drawing& drawing);
 // The page as the options turn it: --landscape lays a page that stands on its long side.

@@ -49,12 +49,15 @@ std::string WrongExportName(const std::string& path) {
 
 std::string ExportDialogFilter() { return "G-code (*.gcode *.nc);;HPGL (*.hpgl *.plt);;SVG (*.svg)"; }
 
-std::string ExportText(const Drawing& drawing, const Plan& plan, ExportFormat format, const ExportOptions& options) {
-  const Placement sheet = PlaceOnSheet(PlanBounds(plan), OwnStepMm(drawing), options);
+std::string ExportText(const Drawing& drawing, const std::vector<PenPlan>& plans, ExportFormat format,
+                       const ExportOptions& options) {
+  const Placement sheet = PlaceOnSheet(PlanBounds(plans), OwnStepMm(drawing), options);
   std::string out;
   // About 24 characters a move.
-  out.reserve(plan.actions.size() * 24 + 1024);
+  std::size_t actions = 0;
+  for (const PenPlan& p : plans) actions += p.plan.actions.size();
+  out.reserve(actions * 24 + 1024);
   const std::unique_ptr<PlotterText> writer = WriterFor(format, {out, sheet, drawing.name}, options);
-  WalkPlan(plan, sheet, {ExportPen{}}, *writer);
+  WalkPlans(plans, sheet, *writer);
   return out;
 }

@@ -10,11 +10,30 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "drawing/Drawing.h"
 #include "drawing/plan/Plan.h"
 
 enum class ExportFormat { Gcode, Hpgl, Svg };
+
+// A pen as the exported file names it: its number on the plotter, its name and its colour.
+struct ExportPen {
+  int number = 1;
+  std::string name = "black";
+  std::string colour = "#000000";  // #rrggbb
+};
+
+// One pen's strokes as planned: the pen and its plan.
+struct PenPlan {
+  ExportPen pen;
+  Plan plan;
+};
+
+// The drawing's plan as it is plotted from the origin, pen by pen. A drawing of one pen: the plan
+// of PlanDrawing, pen 1, black. Of several: each pen's strokes in turn, in the order of the pens'
+// first use, each planned from where the pen before left off; pen n is Drawing::pens[n - 1].
+std::vector<PenPlan> PlanPens(const Drawing& drawing, bool shorterTravel);
 
 // By the output's suffix: .gcode and .nc, .hpgl and .plt, .svg, in any case.
 std::optional<ExportFormat> ExportFormatOf(std::string_view path);
@@ -48,9 +67,9 @@ std::string CheckExportOptions(const ExportOptions& options, ExportFormat format
 // The lines of the help text that tell the export options.
 std::string ExportOptionsHelp();
 
-// The whole file; options must have passed CheckExportOptions. A plan of one pen writes it as pen
-// 1, black.
-std::string ExportText(const Drawing& drawing, const Plan& plan, ExportFormat format, const ExportOptions& options);
+// The whole file; options must have passed CheckExportOptions.
+std::string ExportText(const Drawing& drawing, const std::vector<PenPlan>& plans, ExportFormat format,
+                       const ExportOptions& options);
 // Writes text to path through a temporary file in the same folder, renamed over path once all is
 // written: a failure leaves no file and says why ("cannot be written: Permission denied").
 std::string WriteFileWhole(const std::string& path, std::string_view text);

@@ -1,21 +1,48 @@
 #include "drawing/export/PlanWalk.h"
 
-void WalkPlan(const Plan& plan, const Placement& sheet, const std::vector<ExportPen>& pens, PlotterText& writer) {
+#include <algorithm>
+
+#include "drawing/plan/PlanCursor.h"
+
+StepBounds PlanBounds(const std::vector<PenPlan>& plans) {
+  StepBounds b;
+  for (const PenPlan& p : plans) {
+    for (const PlanAction& a : p.plan.actions) {
+      if (!IsMove(a.op)) continue;
+      if (b.empty) {
+        b = {a.x, a.y, a.x, a.y, false};
+        continue;
+      }
+      b.x0 = std::min<int>(b.x0, a.x), b.x1 = std::max<int>(b.x1, a.x);
+      b.y0 = std::min<int>(b.y0, a.y), b.y1 = std::max<int>(b.y1, a.y);
+    }
+  }
+  return b;
+}
+
+void WalkPlans(const std::vector<PenPlan>& plans, const Placement& sheet, PlotterText& writer) {
   writer.Begin();
-  writer.Pen(pens.empty() ? ExportPen{} : pens.front());
   bool down = false;
-  RunActions(
-      plan, [] { return true; },
-      [&](bool lower) {
-        // The plan raises the pen first, before it was ever lowered.
-        if (lower == down) return;
-        down = lower;
-        lower ? writer.Down() : writer.Up();
-      },
-      [&](std::int16_t x, std::int16_t y) {
-        const PointMm p = sheet.At(x, y);
-        down ? writer.Draw(p) : writer.Travel(p);
-      });
-  if (down) writer.Up();
+  for (const PenPlan& p : plans) {
+    writer.Pen(p.pen);
+    PlanCursor walk(p.plan, {0, 0});
+    for (const PlanAction* a = walk.Next(); a; a = walk.Next()) {
+      switch (a->op) {
+        // A plan raises the pen first, before it was ever lowered.
+        case PlanOp::PenUp:
+          if (down) writer.Up();
+          down = false;
+          break;
+        case PlanOp::PenDown:
+          if (!down) writer.Down();
+          down = true;
+          break;
+        case PlanOp::Travel: writer.Travel(sheet.At(a->x, a->y)); break;
+        case PlanOp::Draw: writer.Draw(sheet.At(a->x, a->y)); break;
+      }
+    }
+    if (down) writer.Up();
+    down = false;
+  }
   writer.End();
 }

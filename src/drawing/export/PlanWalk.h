@@ -1,10 +1,11 @@
 #pragma once
-// The plan told to a writer, in the sheet's millimetres.
+// The plans of a drawing's pens told to a writer in turn, in the sheet's millimetres.
 #include <vector>
 
-#include "drawing/export/ExportPen.h"
+#include "drawing/export/PlanExport.h"
 #include "drawing/export/PlotterText.h"
 #include "drawing/plan/Plan.h"
 
-// pens: the drawing's, in the order that the plan takes them.
-void WalkPlan(const Plan& plan, const Placement& sheet, const std::vector<ExportPen>& pens, PlotterText& writer);
+// The steps a plan moves to, all pens together.
+StepBounds PlanBounds(const std::vector<PenPlan>& plans);
+void WalkPlans(const std::vector<PenPlan>& plans, const Placement& sheet, PlotterText& writer);

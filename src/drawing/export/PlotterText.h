@@ -4,7 +4,7 @@
 // with no move before the raise is a dot.
 #include <string>
 
-#include "drawing/export/ExportPen.h"
+#include "drawing/export/PlanExport.h"
 #include "drawing/export/ExportPlacement.h"
 
 class PlotterText {
