@@ -51,7 +51,6 @@ CommandOutput RunPreview(const CommandLine& options) {
 CommandOutput RunExport(const CommandLine& options) {
   const Result<Drawing> read = LoadDrawing(options.file);
   if (!read) return Failed(read.reason());
-  const std::string text =
-      ExportText(*read, PlanPens(*read, options.sort), options.exportFormat, options.exportOptions);
-  return Written(options, WriteFileWhole(options.out, text));
+  return Written(options, ExportFile(options.out, *read, PlanPens(*read, options.sort), options.exportFormat,
+                                     options.exportOptions));
 }

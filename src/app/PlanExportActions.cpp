@@ -47,7 +47,6 @@ void TForm1::ExportPlan(const std::string& path) {
   const std::optional<ExportFormat> format = ExportFormatOf(path);
   if (!format) return ShowMessage(WrongExportName(path));
   const Drawing& drawing = lastDrawing->drawing;
-  const std::string text = ExportText(drawing, PlanPens(drawing, shorterItem->isChecked()), *format, ExportOptions{});
-  const std::string error = WriteFileWhole(path, text);
+  const std::string error = ExportFile(path, drawing, PlanPens(drawing, shorterItem->isChecked()), *format, {});
   if (!error.empty()) ShowMessage(path + ": " + error);
 }

@@ -1,5 +1,7 @@
 #include "drawing/export/GcodeText.h"
 
+#include <algorithm>
+
 #include "drawing/export/NumberText.h"
 
 GcodeText::GcodeText(TextTarget target, const GcodeProfile& profile)
@@ -26,19 +28,21 @@ void GcodeText::Pen(const ExportPen& pen) {
   Line("M0 ; pen " + number + ": " + pen.name);
 }
 
+// A line put together on the stack and appended once: millions of them make a plot.
 void GcodeText::Move(const char* code, PointMm to) {
-  std::string& o = t_.out;
-  o += code;
-  o += " X";
-  AppendNumber(o, to.x, decimals_);
-  o += " Y";
-  AppendNumber(o, t_.sheet.heightMm - to.y, decimals_);
+  char line[3 * kNumberChars + 16];
+  char* p = std::copy(code, code + 2, line);
+  p = std::copy_n(" X", 2, p);
+  p = WriteNumber(p, to.x, decimals_);
+  p = std::copy_n(" Y", 2, p);
+  p = WriteNumber(p, t_.sheet.heightMm - to.y, decimals_);
   if (code[1] == '1' && !fed_) {
-    o += " F";
-    AppendNumber(o, p_.feed, 0);
+    p = std::copy_n(" F", 2, p);
+    p = WriteNumber(p, p_.feed, 0);
     fed_ = true;
   }
-  o += '\n';
+  *p++ = '\n';
+  t_.out.append(line, p);
   at_ = to;
 }
 

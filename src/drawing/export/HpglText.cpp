@@ -13,9 +13,11 @@ constexpr int kPointsPerCommand = 128;
 HpglText::HpglText(TextTarget target) : t_(target), decimals_(DecimalsFor(target.sheet.stepMm * kUnitsPerMm, 0)) {}
 
 void HpglText::Point(PointMm p) {
-  AppendNumber(t_.out, p.x * kUnitsPerMm, decimals_);
-  t_.out += ',';
-  AppendNumber(t_.out, (t_.sheet.heightMm - p.y) * kUnitsPerMm, decimals_);
+  char text[2 * kNumberChars + 2];
+  char* end = WriteNumber(text, p.x * kUnitsPerMm, decimals_);
+  *end++ = ',';
+  end = WriteNumber(end, (t_.sheet.heightMm - p.y) * kUnitsPerMm, decimals_);
+  t_.out.append(text, end);
 }
 
 void HpglText::Begin() { t_.out += "IN;\n"; }

@@ -1,7 +1,7 @@
 #pragma once
 // HP-GL as pen plotters take it: IN, SP n for each pen, PU to each stroke's start and PD through
 // its points in plotter units (0.025 mm, y up from the sheet's bottom edge), SP0 at the end. A dot
-// is a bare PD. Units are whole unless a step is under four of them.
+// is a bare PD. Units are whole unless a step is under two of them.
 #include "drawing/export/PlotterText.h"
 
 class HpglText : public PlotterText {

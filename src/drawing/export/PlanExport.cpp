@@ -8,6 +8,7 @@
 #include "drawing/export/HpglText.h"
 #include "drawing/export/PlanWalk.h"
 #include "drawing/export/SvgText.h"
+#include "drawing/export/WholeFile.h"
 
 namespace {
 
@@ -49,15 +50,42 @@ std::string WrongExportName(const std::string& path) {
 
 std::string ExportDialogFilter() { return "G-code (*.gcode *.nc);;HPGL (*.hpgl *.plt);;SVG (*.svg)"; }
 
+namespace {
+
+// The writer of format over the plans, its text in out, flushed as it grows when flush is given.
+void Export(const Drawing& drawing, const std::vector<PenPlan>& plans, ExportFormat format,
+            const ExportOptions& options, std::string& out, TextFlush flush, void* to) {
+  const Placement sheet = PlaceOnSheet(PlanBounds(plans), OwnStepMm(drawing), options);
+  const std::unique_ptr<PlotterText> writer = WriterFor(format, {out, sheet, drawing.name}, options);
+  WalkPlans(plans, sheet, *writer, out, flush, to);
+}
+
+bool ToFile(void* file, std::string& text) {
+  const bool ok = static_cast<WholeFile*>(file)->Write(text);
+  text.clear();
+  return ok;
+}
+
+}  // namespace
+
 std::string ExportText(const Drawing& drawing, const std::vector<PenPlan>& plans, ExportFormat format,
                        const ExportOptions& options) {
-  const Placement sheet = PlaceOnSheet(PlanBounds(plans), OwnStepMm(drawing), options);
   std::string out;
   // About 24 characters a move.
   std::size_t actions = 0;
   for (const PenPlan& p : plans) actions += p.plan.actions.size();
   out.reserve(actions * 24 + 1024);
-  const std::unique_ptr<PlotterText> writer = WriterFor(format, {out, sheet, drawing.name}, options);
-  WalkPlans(plans, sheet, *writer);
+  Export(drawing, plans, format, options, out, nullptr, nullptr);
   return out;
+}
+
+std::string ExportFile(const std::string& path, const Drawing& drawing, const std::vector<PenPlan>& plans,
+                       ExportFormat format, const ExportOptions& options) {
+  WholeFile file(path);
+  if (!file.error().empty()) return file.error();
+  std::string piece;
+  piece.reserve((1 << 20) + 4096);
+  Export(drawing, plans, format, options, piece, ToFile, &file);
+  if (!file.Write(piece)) return file.error();
+  return file.Commit();
 }

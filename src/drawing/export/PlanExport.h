@@ -73,3 +73,6 @@ std::string ExportText(const Drawing& drawing, const std::vector<PenPlan>& plans
 // Writes text to path through a temporary file in the same folder, renamed over path once all is
 // written: a failure leaves no file and says why ("cannot be written: Permission denied").
 std::string WriteFileWhole(const std::string& path, std::string_view text);
+// ExportText written to path as WriteFileWhole writes, a piece at a time as it is made.
+std::string ExportFile(const std::string& path, const Drawing& drawing, const std::vector<PenPlan>& plans,
+                       ExportFormat format, const ExportOptions& options);

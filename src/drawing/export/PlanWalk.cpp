@@ -20,7 +20,9 @@ StepBounds PlanBounds(const std::vector<PenPlan>& plans) {
   return b;
 }
 
-void WalkPlans(const std::vector<PenPlan>& plans, const Placement& sheet, PlotterText& writer) {
+void WalkPlans(const std::vector<PenPlan>& plans, const Placement& sheet, PlotterText& writer, std::string& text,
+               TextFlush flush, void* to) {
+  constexpr std::size_t kPiece = 1 << 20;
   writer.Begin();
   bool down = false;
   for (const PenPlan& p : plans) {
@@ -40,6 +42,7 @@ void WalkPlans(const std::vector<PenPlan>& plans, const Placement& sheet, Plotte
         case PlanOp::Travel: writer.Travel(sheet.At(a->x, a->y)); break;
         case PlanOp::Draw: writer.Draw(sheet.At(a->x, a->y)); break;
       }
+      if (flush && text.size() >= kPiece && !flush(to, text)) return;
     }
     if (down) writer.Up();
     down = false;

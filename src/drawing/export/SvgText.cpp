@@ -24,9 +24,11 @@ std::string Escaped(const std::string& s) {
 SvgText::SvgText(TextTarget target) : t_(target), decimals_(DecimalsFor(target.sheet.stepMm, 3)) {}
 
 void SvgText::Point(PointMm p) {
-  AppendNumber(t_.out, p.x, decimals_);
-  t_.out += ' ';
-  AppendNumber(t_.out, p.y, decimals_);
+  char text[2 * kNumberChars + 2];
+  char* end = WriteNumber(text, p.x, decimals_);
+  *end++ = ' ';
+  end = WriteNumber(end, p.y, decimals_);
+  t_.out.append(text, end);
 }
 
 void SvgText::Begin() {

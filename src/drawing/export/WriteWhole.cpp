@@ -1,9 +1,5 @@
-// A file written whole or not at all: a temporary file beside it, renamed over it once written
-// and flushed, so that a failure half way leaves neither a partial file nor a changed old one.
 #include <cerrno>
 #include <clocale>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <locale.h>
 #include <string>
@@ -11,6 +7,7 @@
 #include <unistd.h>
 
 #include "drawing/export/PlanExport.h"
+#include "drawing/export/WholeFile.h"
 
 namespace {
 
@@ -28,37 +25,48 @@ std::string Folder(const std::string& path) {
 
 std::string Failed(int error) { return "cannot be written: " + SystemReason(error); }
 
-bool WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t n = ::write(fd, text.data(), text.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    text.remove_prefix(std::size_t(n));
-  }
-  return true;
-}
-
 }  // namespace
 
-std::string WriteFileWhole(const std::string& path, std::string_view text) {
-  std::string temp = Folder(path) + "/.gryx-export-XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return Failed(errno);
+WholeFile::WholeFile(const std::string& path) : path_(path), temp_(Folder(path) + "/.gryx-export-XXXXXX") {
+  fd_ = ::mkstemp(temp_.data());
+  if (fd_ < 0) {
+    error_ = Failed(errno);
+    return;
+  }
   // mkstemp makes the file for its owner alone; a written file takes the usual mode.
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  ::fchmod(fd, 0666 & ~mask);
-  const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
-  const int writeError = errno;
-  if (::close(fd) != 0 || !written) {
-    const int error = written ? errno : writeError;
-    ::unlink(temp.c_str());
-    return Failed(error);
+  ::fchmod(fd_, 0666 & ~mask);
+}
+
+WholeFile::~WholeFile() {
+  if (fd_ < 0) return;
+  ::close(fd_);
+  ::unlink(temp_.c_str());
+}
+
+bool WholeFile::Write(std::string_view text) {
+  while (error_.empty() && !text.empty()) {
+    const ssize_t n = ::write(fd_, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) error_ = Failed(n < 0 ? errno : ENOSPC);
+    else text.remove_prefix(std::size_t(n));
   }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temp.c_str());
-    return Failed(error);
-  }
-  return {};
+  return error_.empty();
+}
+
+std::string WholeFile::Commit() {
+  if (!error_.empty()) return error_;
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) error_ = Failed(errno);
+  else if (::rename(temp_.c_str(), path_.c_str()) != 0) error_ = Failed(errno);
+  if (!error_.empty()) ::unlink(temp_.c_str());
+  return error_;
+}
+
+std::string WriteFileWhole(const std::string& path, std::string_view text) {
+  WholeFile file(path);
+  if (!file.Write(text)) return file.error();
+  return file.Commit();
 }
