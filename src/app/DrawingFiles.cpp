@@ -6,51 +6,53 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "app/DrawingSession.h"
 #include "app/NonModal.h"
+#include "app/OpenFilter.h"
 #include "app/Unit1.h"
 #include "demos/PlotDrawing.h"
 #include "drawing/Drawing.h"
-#include "drawing/Format.h"
 #include "drawing/Plan.h"
 #include "mechanics/Carriage.h"
 #include "mechanics/Pacing.h"
 #include "platform/qt/Pump.h"
 
-void TForm1::plotItemClick() {
+void DrawingSession::AskForDrawing() {
   if (ClosedOrNone(openDialog)) {
     const QString folder =
         lastDrawing ? QFileInfo(QString::fromStdString(lastDrawing->path)).absolutePath() : QString();
-    openDialog = new QFileDialog(this, "Plot a drawing", folder, QString::fromStdString(DialogFilter()));
+    openDialog = new QFileDialog(&form_, "Plot a drawing", folder, QString::fromStdString(OpenDialogFilter()));
     // Any name is taken, and a wrong one gets this window's message: the dialog's own "file not
     // found" box would be modal.
     openDialog->setFileMode(QFileDialog::AnyFile);
     openDialog->setAcceptMode(QFileDialog::AcceptOpen);
     openDialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(openDialog, &QFileDialog::fileSelected, this,
-            [this](const QString& file) { QueuePlotFile(file.toStdString()); });
+    QObject::connect(openDialog, &QFileDialog::fileSelected, &form_,
+                     [this](const QString& file) { QueuePlotFile(file.toStdString()); });
   }
   ShowNonModal(openDialog);
 }
 
-void TForm1::FormDropFiles(TControl*, const std::vector<std::string>& files) {
+void DrawingSession::Drop(const std::vector<std::string>& files) {
   if (files.size() == 1) return PlotFile(files.front());
   ShowMessage("Drop one drawing file at a time: " + std::to_string(files.size()) +
               " files were dropped.");
 }
 
-void TForm1::QueuePlotFile(const std::string& path) {
-  QTimer::singleShot(0, this, [this, path] {
+void DrawingSession::QueuePlotFile(const std::string& path) {
+  QTimer::singleShot(0, &form_, [this, path] {
     THandlerScope scope;
     PlotFile(path);
   });
 }
 
-void TForm1::OpenWithFile(const std::string& path, bool shorterTravel) {
+void DrawingSession::OpenWithFile(const std::string& path, bool shorterTravel) {
   shorterItem->setChecked(shorterTravel);
   QueuePlotFile(path);
 }
 
-void TForm1::PlotFile(const std::string& path) {
+void DrawingSession::PlotFile(const std::string& path) {
+  Machine& m = form_.m;
   // At the bound of nested movements a drawing is ignored as a demo button's click is: not read,
   // and the menu's last drawing stays.
   if (MovementBoundReached(m.pacing)) return;
@@ -68,9 +70,9 @@ void TForm1::PlotFile(const std::string& path) {
   PlotPlan(m, m.demo, plan, name);
 }
 
-void TForm1::ShowMessage(const std::string& text) {
+void DrawingSession::ShowMessage(const std::string& text) {
   if (!messageBox)
-    messageBox = new QMessageBox(QMessageBox::Warning, "Gryx simulator", "", QMessageBox::Ok, this);
+    messageBox = new QMessageBox(QMessageBox::Warning, "Gryx simulator", "", QMessageBox::Ok, &form_);
   messageBox->setText(QString::fromStdString(text));
   ShowNonModal(messageBox);
 }

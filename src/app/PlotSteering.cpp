@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 
+#include "app/DrawingSession.h"
 #include "app/NonModal.h"
 #include "app/PreviewWindow.h"
 #include "app/Unit1.h"
@@ -17,9 +18,7 @@ void TForm1::CreatePlotSteering() {
     if (m.demo.plots.innermost) ShowPlotProgress();
   });
   // Whatever moved the carriage or changed the drawing has run its course by then.
-  OnHandlersEnded = [this] {
-    if (previewWindow && previewWindow->isVisible()) previewWindow->Refresh();
-  };
+  OnHandlersEnded = [this] { drawings.RefreshPreview(); };
 }
 
 void TForm1::ShowPlotProgress() {
@@ -27,9 +26,18 @@ void TForm1::ShowPlotProgress() {
   std::string caption = "Gryx simulator";
   if (run) caption += " — " + ProgressText(run->name, run->progress, m.pacing.speedIndex, host.stepMode, run->paused);
   if (windowTitle().toStdString() != caption) SetCaption(caption);
-  ShowSummary();
+  drawings.ShowSummary();
+  drawings.ShowSteering();
+}
+
+void DrawingSession::ShowSteering() {
+  const PlotRun* run = form_.m.demo.plots.innermost;
   pauseItem->setEnabled(run != nullptr);
   pauseItem->setText(run && run->pauseWanted ? "Resume the plot" : "Pause the plot");
+  RefreshPreview();
+}
+
+void DrawingSession::RefreshPreview() {
   if (previewWindow && previewWindow->isVisible()) previewWindow->Refresh();
 }
 
@@ -39,9 +47,9 @@ void TForm1::pauseItemClick() {
   TogglePause(m.demo.plots);
 }
 
-void TForm1::previewItemClick() {
+void DrawingSession::ShowPreview() {
   if (!lastDrawing) return;
-  if (!previewWindow) previewWindow = new TPreviewWindow(*this);
+  if (!previewWindow) previewWindow = new TPreviewWindow(form_);
   previewWindow->Refresh();
   ShowNonModal(previewWindow);
 }

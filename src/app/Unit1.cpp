@@ -28,7 +28,7 @@ TForm1::TForm1(const TimeBase& time) {
   SetOuterPosition(809, 64);
   OnPaint = [this](TControl* s) { FormPaint(s); };
   CreateControls();
-  CreateDrawingMenu();
+  drawings.CreateMenu();
   FormCreate();
 }
 
@@ -151,3 +151,11 @@ void TForm1::MLBoxMouseDown(TControl* Sender, TMouseButton Button, int X, int Y)
 void TForm1::MLboxMouseUp(TControl* Sender, TMouseButton, int, int) {
   ::MLboxMouseUp(m, AsBox(Sender));
 }
+
+void TForm1::PaintBox1ContextPopup(TControl*, int X, int Y) { drawings.Popup(PaintBox1->mapToGlobal(QPoint(X, Y))); }
+void TForm1::FormDropFiles(TControl*, const std::vector<std::string>& files) { drawings.Drop(files); }
+void TForm1::plotItemClick() { drawings.AskForDrawing(); }
+void TForm1::previewItemClick() { drawings.ShowPreview(); }
+void TForm1::saveItemClick() { drawings.AskForSheetFile(); }
+void TForm1::copyItemClick() { drawings.CopySheet(); }
+void TForm1::OpenWithFile(const std::string& path, bool shorterTravel) { drawings.OpenWithFile(path, shorterTravel); }

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -71,18 +72,18 @@ protected:
     EXPECT_TRUE(!closing || !closing->isVisible());
   }
   void PlotFromMenu(const std::string& path) {
-    Choose(form->plotItem);
-    Accept(form->openDialog, path);
+    Choose(form->drawings.plotItem);
+    Accept(form->drawings.openDialog, path);
     Pump();
   }
   void SaveFromMenu(const std::string& path) {
-    Choose(form->saveItem);
-    Accept(form->saveDialog, path);
+    Choose(form->drawings.saveItem);
+    Accept(form->drawings.saveDialog, path);
     Pump();
   }
   // The message shown, or nothing.
   std::string Message() const {
-    return form->messageBox && form->messageBox->isVisible() ? form->messageBox->text().toStdString() : "";
+    return form->drawings.messageBox && form->drawings.messageBox->isVisible() ? form->drawings.messageBox->text().toStdString() : "";
   }
 };
 
@@ -105,18 +106,18 @@ TEST_F(DrawingWindowTest, EachWayInPlotsTheDrawingAsRenderDrawsIt) {
     const std::string path = Sample(c.file);
     switch (c.way) {
       case Way::Drop:
-        form->shorterItem->setChecked(c.sort);
+        form->drawings.shorterItem->setChecked(c.sort);
         Drop({path});
         break;
       case Way::Menu:
-        Choose(form->shorterItem);
-        EXPECT_TRUE(form->shorterItem->isChecked());
+        Choose(form->drawings.shorterItem);
+        EXPECT_TRUE(form->drawings.shorterItem->isChecked());
         PlotFromMenu(path);
         break;
       case Way::Keys:
-        form->shorterItem->setChecked(c.sort);
+        form->drawings.shorterItem->setChecked(c.sort);
         QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
-        Accept(form->openDialog, path);
+        Accept(form->drawings.openDialog, path);
         Pump();
         break;
       case Way::CommandLine:
@@ -136,8 +137,8 @@ TEST_F(DrawingWindowTest, EachWayInPlotsTheDrawingAsRenderDrawsIt) {
     EXPECT_EQ(Sheet().convertToFormat(QImage::Format_RGB32), rendered.convertToFormat(QImage::Format_RGB32));
 
     const Drawing named{fs::path(path).filename().string(), {}, {}};
-    EXPECT_EQ(form->summaryItem->text().toStdString(), DrawingSummary(named, plan.stats, 3));
-    EXPECT_FALSE(form->summaryItem->isEnabled());
+    EXPECT_EQ(form->drawings.summaryItem->text().toStdString(), DrawingSummary(named, plan.stats, 3));
+    EXPECT_FALSE(form->drawings.summaryItem->isEnabled());
   }
 }
 
@@ -200,7 +201,7 @@ TEST_F(DrawingWindowTest, RefusedFilesGetTheirMessageAndChangeNothing) {
   Drop({Sample("house.hpgl")});
   const Snapshot plotted = Of(M());
   const std::size_t plottedSteps = steps;
-  const QString summary = form->summaryItem->text();
+  const QString summary = form->drawings.summaryItem->text();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
     ASSERT_EQ(c.message.rfind(c.dropped.size() > 1 ? "Drop" : c.dropped.front() + ": ", 0), 0u);
@@ -208,9 +209,9 @@ TEST_F(DrawingWindowTest, RefusedFilesGetTheirMessageAndChangeNothing) {
     EXPECT_EQ(Message(), c.message);
     EXPECT_TRUE(Of(M()) == plotted);
     EXPECT_EQ(steps, plottedSteps);
-    Choose(form->plotItem);  // the menu opens with the summary of the last plotted drawing
-    EXPECT_EQ(form->summaryItem->text(), summary);
-    form->openDialog->reject();
+    Choose(form->drawings.plotItem);  // the menu opens with the summary of the last plotted drawing
+    EXPECT_EQ(form->drawings.summaryItem->text(), summary);
+    form->drawings.openDialog->reject();
   }
   form->OpenWithFile(missing, false);
   Pump();
@@ -235,27 +236,42 @@ TEST_F(DrawingWindowTest, MenuDialogsAndMessagesLeaveARunningDemoGoing) {
   atStep = [&](std::size_t n) {
     if (n == 100) QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
     if (n == 200) {
-      Choose(form->plotItem);
-      Accept(form->openDialog, missing);
+      Choose(form->drawings.plotItem);
+      Accept(form->drawings.openDialog, missing);
     }
-    if (n == 300) Choose(form->plotItem);
+    if (n == 300) Choose(form->drawings.plotItem);
   };
   PostClick(form->demoBtn2);
   Pump();
   EXPECT_EQ(steps, 14802u) << "demo 2 in full";
   EXPECT_EQ(modal, 0);
-  ASSERT_TRUE(form->openDialog && form->saveDialog);
-  EXPECT_TRUE(form->openDialog->isVisible());
-  EXPECT_TRUE(form->saveDialog->isVisible());
+  ASSERT_TRUE(form->drawings.openDialog && form->drawings.saveDialog);
+  EXPECT_TRUE(form->drawings.openDialog->isVisible());
+  EXPECT_TRUE(form->drawings.saveDialog->isVisible());
   EXPECT_EQ(Message(), missing + ": no such file");
+}
+
+// The open dialog's first filter offers every suffix the readers take, compressed SVG among them.
+TEST_F(DrawingWindowTest, TheOpenDialogOffersCompressedSvg) {
+  Choose(form->drawings.plotItem);
+  ASSERT_TRUE(form->drawings.openDialog);
+  const QStringList filters = form->drawings.openDialog->nameFilters();
+  ASSERT_FALSE(filters.isEmpty());
+  const QString first = filters.front();
+  for (const char* pattern : {"*.svg", "*.svgz", "*.hpgl", "*.plt", "*.gcode", "*.nc"}) {
+    SCOPED_TRACE(pattern);
+    EXPECT_EQ(first.count(QRegularExpression(QString("[( ]") + QRegularExpression::escape(pattern) + "[ )]")), 1)
+        << first.toStdString();
+  }
+  form->drawings.openDialog->reject();
 }
 
 // A closed file dialog deletes itself; the next use makes a fresh one and shows it, also before
 // the deletion has come, rather than showing the closed one again.
 TEST_F(DrawingWindowTest, AClosedFileDialogGivesWayToAFreshOne) {
-  for (QAction* item : {form->plotItem, form->saveItem}) {
+  for (QAction* item : {form->drawings.plotItem, form->drawings.saveItem}) {
     SCOPED_TRACE(item->text().toStdString());
-    QPointer<QFileDialog>& slot = item == form->plotItem ? form->openDialog : form->saveDialog;
+    QPointer<QFileDialog>& slot = item == form->drawings.plotItem ? form->drawings.openDialog : form->drawings.saveDialog;
     Choose(item);
     const QPointer<QFileDialog> first = slot;
     ASSERT_TRUE(first && first->isVisible());
@@ -273,29 +289,29 @@ TEST_F(DrawingWindowTest, AClosedFileDialogGivesWayToAFreshOne) {
 // The dialog suggests the last drawing's name; the file is --render's PNG byte for byte, and the
 // clipboard gets the same image. An existing file is replaced only once the user says yes.
 TEST_F(DrawingWindowTest, SaveAndCopyKeepWhatRenderWrites) {
-  Choose(form->saveItem);
-  EXPECT_EQ(fs::path(form->saveDialog->selectedFiles().value(0).toStdString()).filename(), "sheet.png");
-  form->saveDialog->reject();
+  Choose(form->drawings.saveItem);
+  EXPECT_EQ(fs::path(form->drawings.saveDialog->selectedFiles().value(0).toStdString()).filename(), "sheet.png");
+  form->drawings.saveDialog->reject();
 
   Drop({Sample("harbour.svg")});
   const fs::path kept = dir / "kept.png";
-  Choose(form->saveItem);
-  EXPECT_EQ(fs::path(form->saveDialog->selectedFiles().value(0).toStdString()).filename(), "harbour.png");
-  Accept(form->saveDialog, kept.string());
+  Choose(form->drawings.saveItem);
+  EXPECT_EQ(fs::path(form->drawings.saveDialog->selectedFiles().value(0).toStdString()).filename(), "harbour.png");
+  Accept(form->drawings.saveDialog, kept.string());
   Pump();
   EXPECT_EQ(Message(), "");
   const std::string rendered = Bytes(Render(Sample("harbour.svg"), false));
   EXPECT_TRUE(Bytes(kept) == rendered) << "the saved file differs from --render's";
 
-  Choose(form->copyItem);
+  Choose(form->drawings.copyItem);
   EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
             QImage::fromData(QByteArray::fromStdString(rendered)).convertToFormat(QImage::Format_RGB32));
 
   std::ofstream(kept, std::ios::binary) << "older";
   SaveFromMenu(kept.string());
-  ASSERT_TRUE(form->overwriteBox && form->overwriteBox->isVisible());
+  ASSERT_TRUE(form->drawings.overwriteBox && form->drawings.overwriteBox->isVisible());
   EXPECT_EQ(Bytes(kept), "older");
-  form->overwriteBox->button(QMessageBox::Yes)->click();
+  form->drawings.overwriteBox->button(QMessageBox::Yes)->click();
   EXPECT_TRUE(Bytes(kept) == rendered) << "the replaced file differs from --render's";
 }
 

@@ -300,7 +300,7 @@ TEST_F(PacingInTheWindowTest, AClickAtTheMovementBoundChangesNothing) {
     EXPECT_EQ(form->posXlabel->Caption(), "x?");
     EXPECT_EQ(form->readouts.lastUsage, 50);
     EXPECT_EQ(M().pacing.movementDepth, kMaxMovementDepth);
-    EXPECT_FALSE(form->lastDrawing);
+    EXPECT_FALSE(form->drawings.lastDrawing);
   }
 }
 
