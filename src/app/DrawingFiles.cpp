@@ -62,9 +62,11 @@ void DrawingSession::PlotFile(const std::string& path) {
   GetPosition(m.carriage, x, y);
   // The plan is this call's own: a plot started inside it leaves it as it is. The strokes are
   // kept for the preview, which plans them afresh from wherever the carriage goes.
-  const Plan plan = PlanDrawing(read->strokes, {x, y}, shorterItem->isChecked());
+  const bool shorter = shorterItem->isChecked();
+  const Plan plan = PlanDrawing(read->strokes, {x, y}, shorter);
   const std::string name = read->name;
-  lastDrawing = LastDrawing{path, std::move(*read), plan.stats, ++drawingsRead};
+  lastDrawing = LastDrawing{.path = path, .drawing = std::move(*read), .from = {x, y}, .serial = ++drawingsRead};
+  lastDrawing->stats[shorter] = plan.stats;
   previewItem->setEnabled(true);
   ShowSummary();
   PlotPlan(m, m.demo, plan, name);

@@ -37,6 +37,7 @@ void DrawingSession::CreateMenu() {
   QObject::connect(pauseItem, &QAction::triggered, &f, [&f] { f.pauseItemClick(); });
   QObject::connect(previewItem, &QAction::triggered, &f, [&f] { f.previewItemClick(); });
   QObject::connect(saveItem, &QAction::triggered, &f, [&f] { f.saveItemClick(); });
+  QObject::connect(shorterItem, &QAction::toggled, &f, [this] { ShowSummary(); });
   QObject::connect(copyItem, &QAction::triggered, &f, [&f] { f.copyItemClick(); });
   f.PaintBox1->OnContextPopup = [&f](TControl* s, int x, int y) { f.PaintBox1ContextPopup(s, x, y); };
   f.OnDropFiles = [&f](TControl* s, const std::vector<std::string>& files) { f.FormDropFiles(s, files); };
@@ -56,6 +57,7 @@ void DrawingSession::ShowSummary() {
     return;
   }
   if (!lastDrawing) return;
-  summaryItem->setText(QString::fromStdString(
-      DrawingSummary(lastDrawing->drawing, lastDrawing->stats, m.pacing.speedIndex)));
+  std::optional<PlanStats>& stats = lastDrawing->stats[shorterItem->isChecked()];
+  if (!stats) stats = PlanDrawing(lastDrawing->drawing.strokes, lastDrawing->from, shorterItem->isChecked()).stats;
+  summaryItem->setText(QString::fromStdString(DrawingSummary(lastDrawing->drawing, *stats, m.pacing.speedIndex)));
 }

@@ -25,7 +25,9 @@ class TPreviewWindow;
 struct LastDrawing {
   std::string path;  // as the user named it
   Drawing drawing;
-  PlanStats stats;
+  StepPoint from{};  // where its plot began: the summary's figures are of plans from there
+  // The plan's figures in file order [0] and in the shorter travel order [1], each once asked for.
+  std::optional<PlanStats> stats[2];
   std::uint64_t serial = 0;  // tells one drawing read from the next
 };
 
@@ -41,7 +43,8 @@ public:
   // The menu opened at a point of the screen, its summary brought up to date. It is not modal:
   // a running movement goes on under it.
   void Popup(const QPoint& global);
-  // The greyed line: the innermost running plot's progress, else the last drawing.
+  // The greyed line: the innermost running plot's progress, else the last drawing in the order
+  // chosen now, at the speed chosen now.
   void ShowSummary();
   // The pause item as the innermost plot stands, and the open preview brought up to date.
   void ShowSteering();

@@ -179,6 +179,24 @@ TEST_F(DrawingWindowTest, StopEndsThePlotAfterTheMoveInProgressAndAnotherCanFoll
   EXPECT_TRUE(M().demo.demoRunning);
 }
 
+// The summary follows the order and the speed chosen after the plot: the figures of the plan from
+// where the plot began, in the order ticked now, at the speed chosen now.
+TEST_F(DrawingWindowTest, TheSummaryFollowsTheOrderAndTheSpeed) {
+  const std::string path = Sample("house.hpgl");
+  const Drawing named{"house.hpgl", {}, {}};
+  const PlanStats fileOrder = PlanFromOrigin(path, false).stats, shorter = PlanFromOrigin(path, true).stats;
+  ASSERT_NE(fileOrder.penUpSteps, shorter.penUpSteps);
+  Drop({path});
+  const auto summary = [&] { return form->drawings.summaryItem->text().toStdString(); };
+  EXPECT_EQ(summary(), DrawingSummary(named, fileOrder, 3));
+  Choose(form->drawings.shorterItem);
+  EXPECT_EQ(summary(), DrawingSummary(named, shorter, 3));
+  ClickThroughWindow(form->slowBtn, form->slowBtn->rect().center());
+  Choose(form->drawings.shorterItem);
+  EXPECT_FALSE(form->drawings.shorterItem->isChecked());
+  EXPECT_EQ(summary(), DrawingSummary(named, fileOrder, 1));
+}
+
 // Each refusal is one message naming the file; the machine, its sheet and the menu's last
 // drawing stay as the plot before left them.
 TEST_F(DrawingWindowTest, RefusedFilesGetTheirMessageAndChangeNothing) {
