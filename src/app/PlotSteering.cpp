@@ -17,6 +17,11 @@ void TForm1::CreatePlotSteering() {
   connect(stepBtn, &QCheckBox::toggled, this, [this] {
     if (m.demo.plots.innermost) ShowPlotProgress();
   });
+  // Every running plot ends for a close before its next step: each pauses there, and a pause
+  // ends when it finds the close asked for. A demonstration goes on to its end.
+  OnCloseDeferred = [this] {
+    for (PlotRun* run = m.demo.plots.innermost; run; run = run->outer) run->pauseWanted = true;
+  };
   // Whatever moved the carriage or changed the drawing has run its course by then.
   OnHandlersEnded = [this] { drawings.RefreshPreview(); };
 }

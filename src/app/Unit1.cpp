@@ -113,6 +113,7 @@ void TForm1::FormDestroy() {
   FreeGlyphMap(m.demo);
   m.demo.plots.onProgress = nullptr;
   OnHandlersEnded = nullptr;
+  OnCloseDeferred = nullptr;
   m.scene.screen = nullptr;
   m.joy.screen = nullptr;
 }

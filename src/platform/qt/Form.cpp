@@ -109,6 +109,7 @@ void TForm::closeEvent(QCloseEvent* e) {
   if (THandlerScope::Depth() > 0) {
     closePending_ = true;
     e->ignore();
+    if (OnCloseDeferred) OnCloseDeferred();
     WakeWaiter();  // a paused plot ends for it
     return;
   }
