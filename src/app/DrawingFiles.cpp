@@ -5,12 +5,15 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
+#include <utility>
 
 #include "app/DrawingSession.h"
 #include "app/NonModal.h"
 #include "app/OpenFilter.h"
 #include "app/Unit1.h"
 #include "demos/PlotDrawing.h"
+#include "demos/PlotRun.h"
+#include "demos/demo_unit.h"
 #include "drawing/Drawing.h"
 #include "drawing/Plan.h"
 #include "mechanics/Carriage.h"
@@ -58,14 +61,30 @@ void DrawingSession::PlotFile(const std::string& path) {
   if (MovementBoundReached(m.pacing)) return;
   Result<Drawing> read = LoadDrawing(path);
   if (!read) return ShowMessage(read.reason());
+  if (!m.demo.plots.innermost) return Plot({path, std::move(*read)});
+  replacement_ = ReadDrawing{path, std::move(*read)};
+  BitBtn2Click(m.demo);
+}
+
+void DrawingSession::StartReplacement() {
+  if (!replacement_ || form_.ClosePending()) return replacement_.reset();
+  QTimer::singleShot(0, &form_, [this] {
+    if (!replacement_) return;
+    THandlerScope scope;
+    Plot(*std::exchange(replacement_, std::nullopt));
+  });
+}
+
+void DrawingSession::Plot(ReadDrawing read) {
+  Machine& m = form_.m;
   std::int16_t x, y;
   GetPosition(m.carriage, x, y);
   // The plan is this call's own: a plot started inside it leaves it as it is. The strokes are
   // kept for the preview, which plans them afresh from wherever the carriage goes.
   const bool shorter = shorterItem->isChecked();
-  const Plan plan = PlanDrawing(read->strokes, {x, y}, shorter);
-  const std::string name = read->name;
-  lastDrawing = LastDrawing{.path = path, .drawing = std::move(*read), .from = {x, y}, .serial = ++drawingsRead};
+  const Plan plan = PlanDrawing(read.drawing.strokes, {x, y}, shorter);
+  const std::string name = read.drawing.name;
+  lastDrawing = LastDrawing{.path = read.path, .drawing = std::move(read.drawing), .from = {x, y}, .serial = ++drawingsRead};
   lastDrawing->stats[shorter] = plan.stats;
   previewItem->setEnabled(true);
   ShowSummary();

@@ -54,8 +54,11 @@ public:
   void AskForDrawing();
   void Drop(const std::vector<std::string>& files);
   // Reads path and plots it from where the carriage stands, nested in whatever runs; a refused
-  // file gets one message and changes nothing.
+  // file gets one message and changes nothing. While a drawing plots, the new one replaces it:
+  // the running plot stops as "stop" stops it, and the new one starts once it has.
   void PlotFile(const std::string& path);
+  // The replacement, queued once the handlers have returned, unless the window is closing.
+  void StartReplacement();
   // PlotFile from the event queue, once the handler asking for it has returned.
   void QueuePlotFile(const std::string& path);
   // The command line's FILE, once the window shows: shorter pen-up travel as --sort says, for
@@ -94,5 +97,12 @@ public:
   std::uint64_t drawingsRead = 0;
 
 private:
+  struct ReadDrawing {
+    std::string path;
+    Drawing drawing;
+  };
+  void Plot(ReadDrawing read);
+
   TForm1& form_;
+  std::optional<ReadDrawing> replacement_;  // read while another drawing plotted
 };

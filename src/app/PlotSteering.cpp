@@ -23,7 +23,10 @@ void TForm1::CreatePlotSteering() {
     for (PlotRun* run = m.demo.plots.innermost; run; run = run->outer) run->pauseWanted = true;
   };
   // Whatever moved the carriage or changed the drawing has run its course by then.
-  OnHandlersEnded = [this] { drawings.RefreshPreview(); };
+  OnHandlersEnded = [this] {
+    drawings.RefreshPreview();
+    drawings.StartReplacement();
+  };
 }
 
 void TForm1::ShowPlotProgress() {

@@ -21,9 +21,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "app/DrawingCommands.h"
 #include "app/SheetRender.h"
+#include "demos/PlotRun.h"
 #include "drawing/Drawing.h"
 #include "drawing/InfoText.h"
 #include "drawing/Plan.h"
@@ -195,6 +197,52 @@ TEST_F(DrawingWindowTest, TheSummaryFollowsTheOrderAndTheSpeed) {
   Choose(form->drawings.shorterItem);
   EXPECT_FALSE(form->drawings.shorterItem->isChecked());
   EXPECT_EQ(summary(), DrawingSummary(named, fileOrder, 1));
+}
+
+// A drawing dropped or opened while another plots replaces it: the running plot stops as "stop"
+// stops it, after the move in progress, and the new one is plotted in full from there, not nested.
+TEST_F(DrawingWindowTest, ADrawingGivenDuringAPlotReplacesIt) {
+  const Plan star = PlanFromOrigin(Sample("star.gcode"), false);
+  const std::size_t starSteps = star.stats.penDownSteps + star.stats.penUpSteps;
+  for (const Way way : {Way::Drop, Way::Menu}) {
+    SCOPED_TRACE(way == Way::Drop ? "dropped" : "opened");
+    NewWindow();
+    std::optional<std::size_t> stoppedAfter;
+    StepPoint stoppedAt{};
+    bool nested = false;
+    atStep = [&](std::size_t n) {
+      if (n == 1500) {
+        if (way == Way::Drop) {
+          Drop({Sample("house.hpgl")});
+        } else {
+          QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+          Accept(form->drawings.openDialog, Sample("house.hpgl"));
+        }
+      }
+      const PlotRun* run = M().demo.plots.innermost;
+      if (run && run->name == "house.hpgl" && !stoppedAfter) {
+        stoppedAfter = n - 1;
+        stoppedAt = {C().posX, C().posY};
+        nested = run->outer != nullptr;
+      }
+    };
+    Drop({Sample("star.gcode")});
+    Pump();
+    ASSERT_TRUE(stoppedAfter);
+    EXPECT_FALSE(nested);
+    EXPECT_GT(*stoppedAfter, 1500u);
+    EXPECT_LT(*stoppedAfter, starSteps);
+    const bool atAVertex = std::any_of(star.actions.begin(), star.actions.end(), [&](const PlanAction& a) {
+      return a.op != PlanOp::PenUp && a.op != PlanOp::PenDown && a.x == stoppedAt.x && a.y == stoppedAt.y;
+    });
+    EXPECT_TRUE(atAVertex) << "the star's move in progress ended";
+    const Result<Drawing> house = LoadDrawing(Sample("house.hpgl"));
+    const PlanStats next = PlanDrawing(house->strokes, stoppedAt, false).stats;
+    EXPECT_EQ(steps - *stoppedAfter, next.penDownSteps + next.penUpSteps) << "the house in full";
+    EXPECT_EQ(M().demo.plots.innermost, nullptr);
+    EXPECT_EQ(form->drawings.summaryItem->text().toStdString(), DrawingSummary(*house, next, 3));
+    EXPECT_EQ(form->windowTitle().toStdString(), "Gryx simulator");
+  }
 }
 
 // Each refusal is one message naming the file; the machine, its sheet and the menu's last
