@@ -11,6 +11,7 @@
 #include "app/NonModal.h"
 #include "app/OpenFilter.h"
 #include "app/Unit1.h"
+#include "app/WarningBar.h"
 #include "demos/PlotDrawing.h"
 #include "demos/PlotRun.h"
 #include "demos/demo_unit.h"
@@ -88,6 +89,7 @@ void DrawingSession::Plot(ReadDrawing read) {
   lastDrawing->stats[shorter] = plan.stats;
   previewItem->setEnabled(true);
   ShowSummary();
+  warningBar->Show(WarningLines(lastDrawing->drawing.name, lastDrawing->drawing.warnings));
   PlotPlan(m, m.demo, plan, name);
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/DrawingSession.h"
 #include "app/Unit1.h"
+#include "app/WarningBar.h"
 #include "demos/PlotRun.h"
 #include "drawing/InfoText.h"
 
@@ -40,6 +41,7 @@ void DrawingSession::CreateMenu() {
   QObject::connect(shorterItem, &QAction::toggled, &f, [this] { ShowSummary(); });
   QObject::connect(copyItem, &QAction::triggered, &f, [&f] { f.copyItemClick(); });
   f.PaintBox1->OnContextPopup = [&f](TControl* s, int x, int y) { f.PaintBox1ContextPopup(s, x, y); };
+  warningBar = new TWarningBar(f.PaintBox1);
   f.OnDropFiles = [&f](TControl* s, const std::vector<std::string>& files) { f.FormDropFiles(s, files); };
 }
 
@@ -59,5 +61,6 @@ void DrawingSession::ShowSummary() {
   if (!lastDrawing) return;
   std::optional<PlanStats>& stats = lastDrawing->stats[shorterItem->isChecked()];
   if (!stats) stats = PlanDrawing(lastDrawing->drawing.strokes, lastDrawing->from, shorterItem->isChecked()).stats;
-  summaryItem->setText(QString::fromStdString(DrawingSummary(lastDrawing->drawing, *stats, m.pacing.speedIndex)));
+  summaryItem->setText(QString::fromStdString(DrawingSummary(lastDrawing->drawing, *stats, m.pacing.speedIndex) +
+                                                  WarningCount(lastDrawing->drawing.warnings.size())));
 }

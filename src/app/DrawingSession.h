@@ -19,6 +19,7 @@ class QMessageBox;
 class QPoint;
 class TForm1;
 class TPreviewWindow;
+class TWarningBar;
 
 // The drawing plotted last, for the menu's summary, the saved sheet's suggested name and the
 // preview, which plans its strokes afresh.
@@ -37,14 +38,14 @@ public:
   DrawingSession(const DrawingSession&) = delete;
   DrawingSession& operator=(const DrawingSession&) = delete;
 
-  // The menu on the machine picture, its items with shortcuts the window's too; once the
-  // picture exists.
+  // The menu on the machine picture, its items with shortcuts the window's too, and the bar of a
+  // drawing's warnings; once the picture exists.
   void CreateMenu();
   // The menu opened at a point of the screen, its summary brought up to date. It is not modal:
   // a running movement goes on under it.
   void Popup(const QPoint& global);
   // The greyed line: the innermost running plot's progress, else the last drawing in the order
-  // chosen now, at the speed chosen now.
+  // chosen now, at the speed chosen now, and how many warnings reading it gave.
   void ShowSummary();
   // The pause item as the innermost plot stands, and the open preview brought up to date.
   void ShowSteering();
@@ -93,6 +94,9 @@ public:
   QMessageBox* overwriteBox = nullptr;
   QString overwritePath;  // the file overwriteBox asks about
   TPreviewWindow* previewWindow = nullptr;  // made when first asked for, non-modal
+  // The warnings of the drawing plotted last, shown once as it begins; hidden by its close button
+  // or by the next drawing without warnings.
+  TWarningBar* warningBar = nullptr;
   std::optional<LastDrawing> lastDrawing;
   std::uint64_t drawingsRead = 0;
 

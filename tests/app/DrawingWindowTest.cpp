@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -25,6 +26,7 @@
 
 #include "app/DrawingCommands.h"
 #include "app/SheetRender.h"
+#include "app/WarningBar.h"
 #include "demos/PlotRun.h"
 #include "drawing/Drawing.h"
 #include "drawing/InfoText.h"
@@ -243,6 +245,60 @@ TEST_F(DrawingWindowTest, ADrawingGivenDuringAPlotReplacesIt) {
     EXPECT_EQ(form->drawings.summaryItem->text().toStdString(), DrawingSummary(*house, next, 3));
     EXPECT_EQ(form->windowTitle().toStdString(), "Gryx simulator");
   }
+}
+
+// A drawing's warnings show once in the bar under the paper as its plot begins, naming the file,
+// with no modal box; the summary counts them. The bar's close button hides it, and so does the
+// next drawing without warnings. Without a drawing there is no bar.
+TEST_F(DrawingWindowTest, ADrawingsWarningsShowInTheWindowOnce) {
+  const fs::path chars = dir / "chars.svg";
+  std::ofstream(chars) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50">)"
+                          R"(<text x="5" y="30" font-size="20">A 你好 B</text></svg>)";
+  const Result<Drawing> read = LoadDrawing(chars.string());
+  ASSERT_TRUE(read.ok());
+  ASSERT_EQ(read->warnings.size(), 1u);
+  ASSERT_NE(read->warnings.front().find("U+4F60"), std::string::npos) << read->warnings.front();
+  TWarningBar* bar = form->drawings.warningBar;
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FALSE(bar->isVisible()) << "no drawing, no bar";
+
+  bool shownAtStart = false;
+  atStep = [&](std::size_t n) {
+    if (n == 1) shownAtStart = bar->isVisible() && QApplication::activeModalWidget() == nullptr;
+  };
+  Drop({chars.string()});
+  EXPECT_TRUE(shownAtStart) << "shown as the plot begins, no modal box in the way";
+  ASSERT_TRUE(bar->isVisible());
+  EXPECT_EQ(bar->Text().toStdString(), "chars.svg: " + read->warnings.front());
+  EXPECT_EQ(Message(), "") << "no message box";
+  const QRect onScreen(bar->mapTo(form.get(), QPoint(0, 0)), bar->size());
+  const QRect picture(form->PaintBox1->geometry());
+  EXPECT_TRUE(picture.contains(onScreen)) << "within the machine picture";
+  EXPECT_GT(onScreen.top(), picture.top() + 781 + 80) << "below the paper and the gantry at its lowest";
+  EXPECT_TRUE(form->drawings.summaryItem->text().endsWith(" · 1 warning"))
+      << form->drawings.summaryItem->text().toStdString();
+
+  ClickThroughWindow(bar->CloseButton(), bar->CloseButton()->rect().center());
+  EXPECT_FALSE(bar->isVisible());
+  Choose(form->drawings.shorterItem);  // planned again, not read again: still closed
+  EXPECT_FALSE(bar->isVisible());
+
+  Drop({chars.string()});
+  EXPECT_TRUE(bar->isVisible()) << "the drawing read again";
+  Drop({Sample("house.hpgl")});
+  EXPECT_FALSE(bar->isVisible()) << "a drawing without warnings";
+  EXPECT_FALSE(form->drawings.summaryItem->text().contains("warning"));
+}
+
+// Two warnings are shown, more are counted.
+TEST(WarningLinesTest, TheFirstTwoAndHowManyMore) {
+  EXPECT_TRUE(WarningLines("a.svg", {}).empty());
+  EXPECT_EQ(WarningLines("a.svg", {"one", "two"}), (std::vector<std::string>{"a.svg: one", "a.svg: two"}));
+  EXPECT_EQ(WarningLines("a.svg", {"one", "two", "three"}),
+            (std::vector<std::string>{"a.svg: one", "a.svg: two", "… and 1 more warning (gryx --info a.svg lists them)"}));
+  EXPECT_EQ(WarningLines("a.svg", {"1", "2", "3", "4"}).back(), "… and 2 more warnings (gryx --info a.svg lists them)");
+  EXPECT_EQ(WarningCount(0), "");
+  EXPECT_EQ(WarningCount(2), " · 2 warnings");
 }
 
 // Each refusal is one message naming the file; the machine, its sheet and the menu's last
