@@ -60,6 +60,8 @@ public:
   void PlotFile(const std::string& path);
   // The replacement, queued once the handlers have returned, unless the window is closing.
   void StartReplacement();
+  // "stop": no drawing waits to replace the one that plotted.
+  void CancelReplacement() { replacement_.reset(); }
   // PlotFile from the event queue, once the handler asking for it has returned.
   void QueuePlotFile(const std::string& path);
   // The command line's FILE, once the window shows: shorter pen-up travel as --sort says, for

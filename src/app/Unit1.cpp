@@ -141,7 +141,11 @@ void TForm1::penmoveBoxMouseDown(TControl*, TMouseButton Button, int X, int Y) {
 void TForm1::penmoveBoxMouseMove(TControl*, int X, int Y) { ::penmoveBoxMouseMove(m, m.joy, X, Y); }
 void TForm1::penmoveBoxMouseUp(TControl*, TMouseButton, int, int) { ::penmoveBoxMouseUp(m, m.joy); }
 void TForm1::demoBtn1Click(TControl* Sender) { ::demoBtn1Click(m, m.demo, Sender->Tag); }
-void TForm1::BitBtn2Click(TControl*) { ::BitBtn2Click(m.demo); }
+// A drawing waiting to replace the one that plotted is stopped too.
+void TForm1::BitBtn2Click(TControl*) {
+  ::BitBtn2Click(m.demo);
+  drawings.CancelReplacement();
+}
 
 void TForm1::MLboxpaint(TControl* Sender) { ::MLboxpaint(AsBox(Sender)); }
 void TForm1::MLboxEnter(TControl* Sender) { ::MLboxEnter(AsBox(Sender)); }
