@@ -229,7 +229,7 @@ TEST_F(PacingInTheWindowTest, AReleaseEndsItsHoldWhateverANestedMovementDoesAfte
     C().posX = C().posY = 0;
     C().moving = false;  // as the release of the row before left it
     M().pacing.speedIndex = 3;
-    PostWindowClick(form.get(), form->BitBtn2);
+    form->BitBtn2->setFocus(Qt::TabFocusReason);  // a click leaves the focus on the window
     PostKey(form.get(), Qt::Key_Tab);
     Pump();
     ASSERT_EQ(form->focusWidget(), form->demoBtn2);

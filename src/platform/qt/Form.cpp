@@ -18,6 +18,10 @@ TForm::TForm() : TSurfaceWidget(nullptr) {
   p.setColor(QPalette::Window, ToQColor(Color));
   setPalette(p);
   setAcceptDrops(true);
+  // The window itself holds the keyboard focus, taken back by a click anywhere on it, until Tab
+  // moves it to a control: no control is focused unseen, for Space to press.
+  setFocusPolicy(Qt::ClickFocus);
+  setFocus();
 }
 
 namespace {
