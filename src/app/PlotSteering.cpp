@@ -2,9 +2,11 @@
 // menu's summary line, pausing and resuming it, and the preview of the plan.
 #include <QAction>
 #include <QCheckBox>
+#include <QScreen>
 
 #include "app/DrawingSession.h"
 #include "app/NonModal.h"
+#include "app/PreviewPlace.h"
 #include "app/PreviewWindow.h"
 #include "app/Unit1.h"
 #include "demos/PlotRun.h"
@@ -55,9 +57,28 @@ void TForm1::pauseItemClick() {
   TogglePause(m.demo.plots);
 }
 
+namespace {
+
+// The preview's frame beside the window's, on the window's screen; the frame round the preview is
+// taken to be the window manager's frame round the main window, as measured there.
+void PlaceBesideTheWindow(QWidget& preview, const QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (!screen) return;
+  const QRect a = screen->availableGeometry();
+  const QRect f = window.frameGeometry();
+  const QSize frame = f.size() - window.size();
+  const TPoint p = PlaceBeside({a.left(), a.top(), a.left() + a.width(), a.top() + a.height()},
+                               {f.left(), f.top(), f.left() + f.width(), f.top() + f.height()},
+                               preview.width() + frame.width(), preview.height() + frame.height());
+  preview.move(p.x, p.y);
+}
+
+}  // namespace
+
 void DrawingSession::ShowPreview() {
   if (!lastDrawing) return;
   if (!previewWindow) previewWindow = new TPreviewWindow(form_);
   previewWindow->Refresh();
+  if (!previewWindow->isVisible()) PlaceBesideTheWindow(*previewWindow, form_);
   ShowNonModal(previewWindow);
 }
