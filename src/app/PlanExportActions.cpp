@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "app/DrawingSession.h"
 #include "app/NonModal.h"
 #include "app/Unit1.h"
 #include "drawing/export/PlanExport.h"
@@ -19,22 +20,22 @@ QString SuggestedExportName(const LastDrawing& last) {
 
 }  // namespace
 
-void TForm1::exportItemClick() {
+void DrawingSession::AskForExportFile() {
   if (!lastDrawing) return;
   if (ClosedOrNone(exportDialog)) {
-    exportDialog = new QFileDialog(this, "Export the plan", QString(), QString::fromStdString(ExportDialogFilter()));
+    exportDialog = new QFileDialog(&form_, "Export the plan", QString(), QString::fromStdString(ExportDialogFilter()));
     exportDialog->setAcceptMode(QFileDialog::AcceptSave);
     exportDialog->setDefaultSuffix("gcode");
     // The dialog's own question would be modal; ours is not.
     exportDialog->setOption(QFileDialog::DontConfirmOverwrite);
     exportDialog->selectFile(SuggestedExportName(*lastDrawing));
     exportDialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(exportDialog, &QFileDialog::filterSelected, exportDialog, [d = exportDialog](const QString& filter) {
+    QObject::connect(exportDialog, &QFileDialog::filterSelected, exportDialog, [d = exportDialog](const QString& filter) {
       // The suffix the chosen format's first pattern gives: "G-code (*.gcode *.nc)" gives gcode.
       const qsizetype star = filter.indexOf("*.");
       if (star >= 0) d->setDefaultSuffix(filter.mid(star + 2).section(QRegularExpression("[ )]"), 0, 0));
     });
-    connect(exportDialog, &QFileDialog::fileSelected, this, [this](const QString& file) {
+    QObject::connect(exportDialog, &QFileDialog::fileSelected, &form_, [this](const QString& file) {
       if (QFileInfo::exists(file)) return AskToReplace(file, [this](const std::string& p) { ExportPlan(p); });
       ExportPlan(file.toStdString());
     });
@@ -42,7 +43,7 @@ void TForm1::exportItemClick() {
   ShowNonModal(exportDialog);
 }
 
-void TForm1::ExportPlan(const std::string& path) {
+void DrawingSession::ExportPlan(const std::string& path) {
   if (!lastDrawing) return;
   const std::optional<ExportFormat> format = ExportFormatOf(path);
   if (!format) return ShowMessage(WrongExportName(path));
