@@ -10,6 +10,7 @@
 
 #include "drawing/Fitting.h"
 #include "drawing/model/Limits.h"
+#include "drawing/svg/SvgReader.h"
 
 namespace {
 
@@ -52,12 +53,13 @@ std::string BaseName(const std::string& path) {
 }
 
 // The reader's outline, or the refusal.
-ReadOutcome ReadContent(const std::string& path, std::string_view bytes, DrawingFormat format) {
+ReadOutcome ReadContent(const std::string& path, std::string_view bytes, DrawingFormat format,
+                        const HidingOptions& hiding) {
   if (bytes.empty()) return ReadOutcome::Refused(path + ": the file is empty");
   if (bytes.size() > kMaxFileBytes) return ReadOutcome::Refused(path + ": larger than 64 MiB");
   const FormatEntry* entry = FindFormat(format == DrawingFormat::Unknown ? FormatByContent(bytes) : format);
   if (!entry) return ReadOutcome::Refused(path + ": not a drawing this program reads (" + FormatNames() + ")");
-  ReadOutcome read = entry->read(bytes);
+  ReadOutcome read = entry->format == DrawingFormat::Svg ? ReadSvg(bytes, hiding) : entry->read(bytes);
   if (!read) return ReadOutcome::Refused(path + ": " + read.reason());
   if (read->outline.Full()) return ReadOutcome::Refused(path + ": " + kTooManyPoints);
   return read;
@@ -69,20 +71,21 @@ Result<Drawing> Fitted(const std::string& path, ReadOutcome read) {
   if (!read) return Result<Drawing>::Refused(read.reason());
   Result<Strokes> strokes = FitOutline(read->outline);
   if (!strokes) return Refused(path, strokes.reason());
-  return Drawing{BaseName(path), std::move(*strokes), std::move(read->warnings.texts)};
+  return Drawing{BaseName(path), std::move(*strokes), std::move(read->warnings.texts), read->hiding};
 }
 
 }  // namespace
 
-Result<Drawing> ParseDrawing(const std::string& path, std::string_view bytes, DrawingFormat format) {
-  return Fitted(path, ReadContent(path, bytes, format));
+Result<Drawing> ParseDrawing(const std::string& path, std::string_view bytes, DrawingFormat format,
+                             const HidingOptions& hiding) {
+  return Fitted(path, ReadContent(path, bytes, format, hiding));
 }
 
-Result<Drawing> LoadDrawing(const std::string& path) {
+Result<Drawing> LoadDrawing(const std::string& path, const HidingOptions& hiding) {
   std::string bytes;
   const std::string error = ReadWhole(path, bytes);
   if (!error.empty()) return Refused(path, error);
-  ReadOutcome read = ReadContent(path, bytes, FormatBySuffix(path));
+  ReadOutcome read = ReadContent(path, bytes, FormatBySuffix(path), hiding);
   // The file's bytes are not needed for the fit.
   std::string().swap(bytes);
   return Fitted(path, std::move(read));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "drawing/Format.h"
+#include "drawing/model/Hiding.h"
 #include "drawing/model/Result.h"
 #include "drawing/model/Strokes.h"
 
@@ -14,9 +15,11 @@ struct Drawing {
   std::string name;  // the file's name without its folder
   Strokes strokes;
   std::vector<std::string> warnings;
+  HidingFigures hiding;
 };
 
-// Reads, checks and fits a file.
-Result<Drawing> LoadDrawing(const std::string& path);
+// Reads, checks and fits a file; `hiding` is for SVG's covering shapes.
+Result<Drawing> LoadDrawing(const std::string& path, const HidingOptions& hiding = {});
 // The same for content already in memory; format Unknown chooses by the content.
-Result<Drawing> ParseDrawing(const std::string& path, std::string_view bytes, DrawingFormat format);
+Result<Drawing> ParseDrawing(const std::string& path, std::string_view bytes, DrawingFormat format,
+                             const HidingOptions& hiding = {});
