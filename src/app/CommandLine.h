@@ -9,9 +9,12 @@
 //                                the plan's preview as the window shows it, as a PNG, no window
 //   gryx --help | --version
 // --sort asks for the shorter pen-up travel; without a window it may also follow the names. "--"
-// ends the options, for a file named "-x".
+// ends the options, for a file named "-x". Before the names, for SVG: --every-outline plots every
+// shape's outline, covered or not; --hatch[=STEPS[,DEGREES]] fills the visible fills with hatching.
 #include <string>
 #include <vector>
+
+#include "drawing/model/Hiding.h"
 
 // Every member has an initialiser, so that designated initialisers may leave any out (GCC warns
 // otherwise).
@@ -19,6 +22,7 @@ struct CommandLine {
   enum class Mode { Window, Info, Render, Preview, Help, Version, Usage };
   Mode mode = Mode::Window;
   bool sort = false;
+  HidingOptions hiding{};
   std::string file{};  // empty: the window without a drawing
   std::string out{};   // --render's or --preview's PNG
   std::string reason{};  // with Mode::Usage, when one is known: said before the usage line

@@ -13,7 +13,7 @@ CommandOutput Failed(const std::string& message) { return {1, {}, "gryx: " + mes
 // The file read and planned from the origin, then use(drawing, plan); a refused file's reason.
 template <typename Use>
 CommandOutput WithPlan(const CommandLine& options, Use&& use) {
-  const Result<Drawing> read = LoadDrawing(options.file);
+  const Result<Drawing> read = LoadDrawing(options.file, options.hiding);
   if (!read) return Failed(read.reason());
   return use(*read, PlanDrawing(read->strokes, {0, 0}, options.sort));
 }

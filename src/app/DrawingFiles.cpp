@@ -54,7 +54,7 @@ void TForm1::PlotFile(const std::string& path) {
   // At the bound of nested movements a drawing is ignored as a demo button's click is: not read,
   // and the menu's last drawing stays.
   if (MovementBoundReached(m.pacing)) return;
-  Result<Drawing> read = LoadDrawing(path);
+  Result<Drawing> read = LoadDrawing(path, Hiding());
   if (!read) return ShowMessage(read.reason());
   std::int16_t x, y;
   GetPosition(m.carriage, x, y);

@@ -15,6 +15,11 @@ void TForm1::CreateDrawingMenu() {
   plotItem->setShortcut(QKeySequence::Open);
   shorterItem = PopupMenu1->addAction("Shorter pen-up travel");
   shorterItem->setCheckable(true);
+  hideItem = PopupMenu1->addAction("Hide covered lines");
+  hideItem->setCheckable(true);
+  hideItem->setChecked(true);
+  hatchItem = PopupMenu1->addAction("Fill shapes with hatching");
+  hatchItem->setCheckable(true);
   pauseItem = PopupMenu1->addAction("Pause the plot");
   pauseItem->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::Key_Pause)});
   pauseItem->setEnabled(false);
@@ -38,6 +43,20 @@ void TForm1::CreateDrawingMenu() {
   connect(copyItem, &QAction::triggered, this, [this] { copyItemClick(); });
   PaintBox1->OnContextPopup = [this](TControl* s, int x, int y) { PaintBox1ContextPopup(s, x, y); };
   OnDropFiles = [this](TControl* s, const std::vector<std::string>& files) { FormDropFiles(s, files); };
+}
+
+void TForm1::SetHiding(const HidingOptions& hiding) {
+  hideItem->setChecked(hiding.hide);
+  hatchItem->setChecked(hiding.hatch);
+  hatchLines = hiding;
+}
+
+// Hatching fills what shows, so it is there only with the covered lines hidden.
+HidingOptions TForm1::Hiding() const {
+  HidingOptions h = hatchLines;
+  h.hide = hideItem->isChecked();
+  h.hatch = h.hide && hatchItem->isChecked();
+  return h;
 }
 
 // popup() returns at once: the menu is not modal, and a running movement goes on under it.

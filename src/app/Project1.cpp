@@ -56,6 +56,7 @@ int RunWindow(const CommandLine& options, char* program) {
   QGuiApplication::setDesktopFileName(GRYX_APP_ID);
   TForm1 form(time);
   form.show();
+  form.SetHiding(options.hiding);
   if (!options.file.empty()) form.OpenWithFile(options.file, options.sort);
   return app.exec();
 }

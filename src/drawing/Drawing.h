@@ -15,7 +15,7 @@ struct Drawing {
   std::string name;  // the file's name without its folder
   Strokes strokes;
   std::vector<std::string> warnings;
-  HidingFigures hiding;
+  HidingFigures hiding{};
 };
 
 // Reads, checks and fits a file; `hiding` is for SVG's covering shapes.

@@ -235,9 +235,9 @@ OcclusionResult Occlude(const OcclusionScene& scene, const HidingOptions& option
   double plotted = 0;
   for (std::size_t i = 0; i < scene.items.size(); ++i) {
     const OcclusionItem& item = scene.items[i];
+    plotted += LengthOf(seen.lines[i]);
     // A wide stroke that is hatched is its band.
     if (hatched(item) && item.kind == OcclusionItem::Kind::Stroke) continue;
-    plotted += LengthOf(seen.lines[i]);
     Append(result.lines, seen.lines[i], item.rgb, plane);
   }
   result.plottedLength = plotted / plane.scale;
