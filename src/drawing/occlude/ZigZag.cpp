@@ -41,22 +41,30 @@ public:
     const auto it = bands_.find(Band((a.y + b.y) / 2));
     if (it == bands_.end()) return false;
     const double eps = 1e-9 * spacing_;
-    const PointF m{(a.x + b.x) / 2, (a.y + b.y) / 2};
-    int winding = 0;
     for (std::size_t k : it->second) {
       const Edge& e = edges_[k];
       const double d1 = Cross(a, b, e.a), d2 = Cross(a, b, e.b);
       const double d3 = Cross(e.a, e.b, a), d4 = Cross(e.a, e.b, b);
-      const double scale = std::hypot(b.x - a.x, b.y - a.y) * std::hypot(e.b.x - e.a.x, e.b.y - e.a.y);
-      const double t = eps * scale / std::max(spacing_, 1e-300);
+      const double t = eps * std::hypot(b.x - a.x, b.y - a.y) * std::hypot(e.b.x - e.a.x, e.b.y - e.a.y) / spacing_;
       if (((d1 > t && d2 < -t) || (d1 < -t && d2 > t)) && ((d3 > t && d4 < -t) || (d3 < -t && d4 > t))) return false;
-      // The winding number of the middle, by a ray towards +x.
-      if ((e.a.y <= m.y) != (e.b.y <= m.y)) {
-        const double x = e.a.x + (m.y - e.a.y) * (e.b.x - e.a.x) / (e.b.y - e.a.y);
-        if (x > m.x) winding += e.b.y > e.a.y ? 1 : -1;
-      }
     }
-    return winding != 0;
+    // A turn along the edge is inside too: its middle, a hair to either side.
+    const PointF m{(a.x + b.x) / 2, (a.y + b.y) / 2};
+    const double len = std::max(std::hypot(b.x - a.x, b.y - a.y), 1e-300), h = 1e-6 * spacing_;
+    const PointF n{-(b.y - a.y) / len * h, (b.x - a.x) / len * h};
+    return Winding(it->second, {m.x + n.x, m.y + n.y}) != 0 || Winding(it->second, {m.x - n.x, m.y - n.y}) != 0;
+  }
+
+  // The winding number of p, by a ray towards +x over the band's edges.
+  int Winding(const std::vector<std::size_t>& band, PointF p) const {
+    int winding = 0;
+    for (std::size_t k : band) {
+      const Edge& e = edges_[k];
+      if ((e.a.y <= p.y) == (e.b.y <= p.y)) continue;
+      const double x = e.a.x + (p.y - e.a.y) * (e.b.x - e.a.x) / (e.b.y - e.a.y);
+      if (x > p.x) winding += e.b.y > e.a.y ? 1 : -1;
+    }
+    return winding;
   }
 
 private:

@@ -134,4 +134,65 @@ TEST(Occlusion, AClipCutsWhatAShapeCovers) {
   ExpectProbes(r, {{{7, 5}, false}, {{12, 5}, true}, {{2, 5}, true}});
 }
 
+// The hatching's lines in a drawing 10 units wide: 60 steps are 1 unit once fitted.
+std::vector<OccludedLine> Hatching(const OcclusionPath& ring, double angle, std::uint32_t rgb = kRed) {
+  HidingOptions options;
+  options.hatch = true;
+  options.hatchSpacing = 60;
+  options.hatchAngle = angle;
+  OcclusionResult r = Hidden({Fill(ring, rgb)}, options);
+  std::vector<OccludedLine> hatch(r.lines.end() - std::ptrdiff_t(r.hatchLines), r.lines.end());
+  return hatch;
+}
+
+TEST(OcclusionHatching, SpacingAngleAndZigZag) {
+  const OcclusionPath u = Ring({{0, 0}, {10, 0}, {10, 10}, {7, 10}, {7, 3}, {3, 3}, {3, 10}, {0, 10}});
+  static const struct {
+    const char* name;
+    bool square;
+    double angle;
+    std::size_t chains;
+  } cases[] = {
+      {"a square, lines along x: one zig-zag", true, 0, 1},
+      {"a square, lines along y: one zig-zag", true, 90, 1},
+      {"a U, lines along x: the arms apart", false, 0, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<OccludedLine> lines = Hatching(c.square ? Square(0, 0, 10) : u, c.angle);
+    ASSERT_EQ(lines.size(), c.chains);
+    for (const OccludedLine& l : lines) {
+      EXPECT_EQ(l.rgb, kRed);
+      ASSERT_EQ(l.points.size() % 2, 0u);
+      for (std::size_t i = 0; i + 1 < l.points.size(); i += 2) {
+        const PointF a = l.points[i], b = l.points[i + 1];
+        // Each line at the angle, a whole number of spacings from the origin.
+        const double across = c.angle == 0 ? a.y : a.x;
+        EXPECT_NEAR(c.angle == 0 ? b.y - a.y : b.x - a.x, 0, 1e-6);
+        EXPECT_NEAR(across, std::round(across), 1e-6);
+        // The next line one spacing on, drawn the other way.
+        if (i + 3 < l.points.size()) {
+          const PointF n0 = l.points[i + 2], n1 = l.points[i + 3];
+          EXPECT_NEAR(std::abs((c.angle == 0 ? n0.y : n0.x) - across), 1, 1e-6);
+          const double d = c.angle == 0 ? b.x - a.x : b.y - a.y, e = c.angle == 0 ? n1.x - n0.x : n1.y - n0.y;
+          EXPECT_LT(d * e, 0);
+        }
+      }
+    }
+  }
+  EXPECT_EQ(Hatching(Square(0, 0, 10), 0).size(), 1u);
+  EXPECT_TRUE(Hatching(Square(0, 0, 10), 0, kWhite).empty());  // white is the paper
+}
+
+TEST(OcclusionHatching, OnlyWhatShows) {
+  HidingOptions options;
+  options.hatch = true;
+  options.hatchSpacing = 60;
+  options.hatchAngle = 0;
+  // The blue square covers the red one's right half: red is hatched on its left half only.
+  const OcclusionResult r = Hidden({Fill(Square(0, 0, 10), kRed), Fill(Ring({{5, 0}, {10, 0}, {10, 10}, {5, 10}}), kBlue)}, options);
+  for (std::size_t i = r.lines.size() - r.hatchLines; i < r.lines.size(); ++i)
+    for (const PointF& p : r.lines[i].points) EXPECT_TRUE(r.lines[i].rgb == kBlue ? p.x >= 5 - 1e-6 : p.x <= 5 + 1e-6);
+}
+
 }  // namespace
