@@ -55,6 +55,7 @@ Paths Cut(const Paths& lines, const Paths& under) {
 struct Seen {
   std::vector<Paths> lines;  // per item: its lines where nothing covers them
   std::vector<Paths> shown;  // per covering item: what of its cover shows
+  std::map<std::uint32_t, Paths> edges;  // by colour: the opaque fills' outlines that are seen
   double total = 0;          // the length of all lines, in plane units
 };
 
@@ -147,26 +148,23 @@ void KeepSeenEdges(const OcclusionScene& scene, const IntPlane& plane, Seen& see
       Paths& c = colours[scene.items[i].rgb];
       c.insert(c.end(), seen.shown[i].begin(), seen.shown[i].end());
     }
-  std::map<std::uint32_t, std::vector<std::size_t>> edges;
   for (std::size_t i = 0; i < scene.items.size(); ++i) {
     const OcclusionItem& item = scene.items[i];
-    if (item.kind == OcclusionItem::Kind::Fill && item.opaque && !seen.lines[i].empty()) edges[item.rgb].push_back(i);
+    if (item.kind != OcclusionItem::Kind::Fill || !item.opaque || seen.lines[i].empty()) continue;
+    Paths& e = seen.edges[item.rgb];
+    e.insert(e.end(), seen.lines[i].begin(), seen.lines[i].end());
+    seen.lines[i].clear();
   }
   // Two flattening tolerances: the outline and the area it bounds are flattened apart.
   const double epsilon = std::max(2.0, 2 * scene.tolerance * plane.scale);
-  for (const auto& [rgb, items] : edges) {
-    Paths region;
+  for (auto& [rgb, lines] : seen.edges) {
     if (rgb == kWhite) {
       Paths other;
       for (const auto& [c, r] : colours)
         if (c != kWhite) other.insert(other.end(), r.begin(), r.end());
-      region = Grown(UnionOf(other), epsilon);
+      lines = LinesInside(lines, Grown(UnionOf(other), epsilon));
     } else {
-      region = Grown(UnionOf(colours[rgb]), -epsilon);
-    }
-    for (std::size_t i : items) {
-      Paths& l = seen.lines[i];
-      l = rgb == kWhite ? LinesInside(l, region) : Cut(l, region);
+      lines = Cut(lines, Grown(UnionOf(colours[rgb]), -epsilon));
     }
   }
 }
@@ -194,6 +192,7 @@ void Append(std::vector<OccludedLine>& out, const Paths& lines, std::uint32_t rg
 // The spacing in the scene's units: steps on the sheet, as the fitting will scale what is seen.
 double SpacingOf(const OcclusionScene& scene, const IntPlane& plane, const Seen& seen, double steps) {
   IntBox box;
+  for (const auto& [rgb, lines] : seen.edges) box.Add(BoxOf(lines));
   for (std::size_t i = 0; i < scene.items.size(); ++i) {
     box.Add(BoxOf(seen.lines[i]));
     if (scene.items[i].rgb != kWhite) box.Add(BoxOf(seen.shown[i]));
@@ -239,6 +238,10 @@ OcclusionResult Occlude(const OcclusionScene& scene, const HidingOptions& option
     // A wide stroke that is hatched is its band.
     if (hatched(item) && item.kind == OcclusionItem::Kind::Stroke) continue;
     Append(result.lines, seen.lines[i], item.rgb, plane);
+  }
+  for (const auto& [rgb, lines] : seen.edges) {
+    plotted += LengthOf(lines);
+    Append(result.lines, lines, rgb, plane);
   }
   result.plottedLength = plotted / plane.scale;
   result.hiddenLength = std::max(0.0, seen.total - plotted) / plane.scale;
