@@ -5,13 +5,14 @@
 
 namespace {
 
-constexpr std::size_t kMergeAfter = 8;
+// Merged at once: the benchmark's drawing is read fastest so (1.5 s against 3.2 s merging after 8).
+constexpr std::size_t kMergeAfter = 1;
 
 }  // namespace
 
 CoverGrid::CoverGrid(const IntBox& box, std::size_t shapes) : box_(box) {
-  // About four covers a cell, at most 256 cells a side.
-  n_ = int(std::clamp(std::sqrt(double(shapes) / 4), 1.0, 256.0));
+  // About 32 covers a cell, at most 256 cells a side: the fastest on the hiding benchmark.
+  n_ = int(std::clamp(std::sqrt(double(shapes) / 32), 1.0, 256.0));
   if (box_.Empty()) box_ = {0, 0, 0, 0};
   cellW_ = std::max(1.0, double(box_.x1 - box_.x0 + 1) / n_);
   cellH_ = std::max(1.0, double(box_.y1 - box_.y0 + 1) / n_);

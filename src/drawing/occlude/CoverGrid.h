@@ -1,8 +1,8 @@
 #pragma once
 // What the shapes painted so far cover, kept by cells of a grid over the plane so that a shape
-// meets only the covers near it. Each cell holds the union of the covers cut to it and, until
-// there are enough of them to merge, the covers added since; a cell covered whole says so, and a
-// box within such cells is hidden at once.
+// meets only the covers near it. Each cell holds the union of the covers cut to it (and the covers
+// added since, until there are enough to merge: at present each is merged at once); a cell
+// covered whole says so, and a box within such cells is hidden at once.
 #include <cstdint>
 #include <vector>
 

@@ -68,10 +68,11 @@ struct Walk {
 };
 
 // The outline drawn again with what opaque shapes cover taken away, its curves flattened within a
-// fiftieth of a step of the drawing as it stands.
+// twentieth of a step of the drawing as it stands (a fiftieth costs a fifth more time on the
+// hiding benchmark, for nothing the steps show).
 void Hide(const SvgTree& tree, const HidingOptions& options, Outline& out, HidingFigures& figures) {
   const BoundingBox b = OutlineBounds(out);
-  const double tolerance = 0.02 * std::max(b.x1 - b.x0, b.y1 - b.y0) / kFitSize;
+  const double tolerance = 0.05 * std::max(b.x1 - b.x0, b.y1 - b.y0) / kFitSize;
   if (!(tolerance > 0)) return;
   const OcclusionScene scene = CoverScene(tree, tolerance);
   if (!AnyCover(scene) && !options.hatch) return;

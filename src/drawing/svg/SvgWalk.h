@@ -16,5 +16,5 @@ struct SvgDrawn {
 };
 
 // With hiding (the default), what opaque shapes cover is then taken away (SvgCovers, Occlusion):
-// the outline is then of lines, its curves flattened within a fiftieth of a step.
+// the outline is then of lines, its curves flattened within a twentieth of a step.
 SvgDrawn DrawTree(const SvgTree& tree, Outline& out, const HidingOptions& hiding = {});
