@@ -25,6 +25,28 @@ CommandLine Refused(const std::string& reason) {
   return {.mode = CommandLine::Mode::Usage, .reason = reason};
 }
 
+// "--hatch", "--hatch=STEPS" or "--hatch=STEPS,DEGREES": a spacing of 0.5 to 100 steps, an angle
+// of -360 to 360 degrees.
+bool ParseHatch(const std::string& a, HidingOptions& h) {
+  if (a == "--hatch") return h.hatch = true;
+  if (!a.starts_with("--hatch=")) return false;
+  const std::string v = a.substr(8);
+  const std::size_t comma = v.find(',');
+  auto number = [](const std::string& t, double lo, double hi, double& out) {
+    if (t.empty() || t.find_first_not_of("0123456789.-+") != std::string::npos) return false;
+    std::size_t used = 0;
+    try {
+      out = std::stod(t, &used);
+    } catch (...) {
+      return false;
+    }
+    return used == t.size() && out >= lo && out <= hi;
+  };
+  if (!number(v.substr(0, comma), 0.5, 100, h.hatchSpacing)) return false;
+  if (comma != std::string::npos && !number(v.substr(comma + 1), -360, 360, h.hatchAngle)) return false;
+  return h.hatch = true;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -57,6 +79,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       optionsEnded = true;
     } else if (a == "--sort" && !c.sort) {
       c.sort = true;
+    } else if (a == "--every-outline" && c.hiding.hide && !sortAfterNames) {
+      c.hiding.hide = false;
+    } else if (!c.hiding.hatch && !sortAfterNames && ParseHatch(a, c.hiding)) {
     } else if (const auto mode = WindowlessMode(a); mode && c.mode == CommandLine::Mode::Window) {
       c.mode = *mode;
     } else {
@@ -66,7 +91,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   const bool writesPng = c.mode == CommandLine::Mode::Render || c.mode == CommandLine::Mode::Preview;
   const bool exports = c.mode == CommandLine::Mode::Export;
   const std::size_t wanted = writesPng || exports ? 2 : 1;
-  if (c.mode == CommandLine::Mode::Window && names.empty() && !c.sort) return c;
+  const bool hidingAsked = !c.hiding.hide || c.hiding.hatch;
+  if (c.mode == CommandLine::Mode::Window && names.empty() && !c.sort && !hidingAsked) return c;
   if (names.size() != wanted || names[0].empty()) return usage;
   c.file = names[0];
   if (writesPng) {
@@ -106,6 +132,8 @@ std::string HelpText() {
          "                          .hpgl or .plt (HP-GL), .svg (SVG, a layer per pen); see docs/export.md\n"
          "  --sort                  plot the strokes in the order of shorter pen-up travel (before FILE,\n"
          "                          or after the names with --info, --render, --preview and --export)\n"
+         "  --every-outline         SVG: plot every shape's outline, also where later shapes cover it\n"
+         "  --hatch[=STEPS[,DEG]]   SVG: fill the visible filled areas with lines STEPS apart (2) at DEG (45)\n"
          "  --help, --version       this text; the version\n"
          "--export's options, before or after the names:\n" +
          ExportOptionsHelp();

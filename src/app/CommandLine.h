@@ -12,10 +12,13 @@
 //   gryx --help | --version
 // --sort asks for the shorter pen-up travel; without a window it may also follow the names, and
 // so may --export's own options (PlanExport.h). "--" ends the options, for a file named "-x".
+// Before the names, for SVG: --every-outline plots every shape's outline, covered or not;
+// --hatch[=STEPS[,DEGREES]] fills the visible fills with hatching.
 #include <string>
 #include <vector>
 
 #include "drawing/export/PlanExport.h"
+#include "drawing/model/Hiding.h"
 
 // Every member has an initialiser, so that designated initialisers may leave any out (GCC warns
 // otherwise).
@@ -23,6 +26,7 @@ struct CommandLine {
   enum class Mode { Window, Info, Render, Preview, Export, Help, Version, Usage };
   Mode mode = Mode::Window;
   bool sort = false;
+  HidingOptions hiding{};
   std::string file{};  // empty: the window without a drawing
   std::string out{};   // --render's or --preview's PNG, --export's file
   ExportOptions exportOptions{};

@@ -18,6 +18,11 @@ void DrawingSession::CreateMenu() {
   plotItem->setShortcut(QKeySequence::Open);
   shorterItem = PopupMenu1->addAction("Shorter pen-up travel");
   shorterItem->setCheckable(true);
+  hideItem = PopupMenu1->addAction("Hide covered lines");
+  hideItem->setCheckable(true);
+  hideItem->setChecked(true);
+  hatchItem = PopupMenu1->addAction("Fill shapes with hatching");
+  hatchItem->setCheckable(true);
   pauseItem = PopupMenu1->addAction("Pause the plot");
   pauseItem->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::Key_Pause)});
   pauseItem->setEnabled(false);
@@ -46,6 +51,20 @@ void DrawingSession::CreateMenu() {
   f.PaintBox1->OnContextPopup = [&f](TControl* s, int x, int y) { f.PaintBox1ContextPopup(s, x, y); };
   warningBar = new TWarningBar(f.PaintBox1);
   f.OnDropFiles = [&f](TControl* s, const std::vector<std::string>& files) { f.FormDropFiles(s, files); };
+}
+
+void DrawingSession::SetHiding(const HidingOptions& hiding) {
+  hideItem->setChecked(hiding.hide);
+  hatchItem->setChecked(hiding.hatch);
+  hatchLines = hiding;
+}
+
+// Hatching fills what shows, so it is there only with the covered lines hidden.
+HidingOptions DrawingSession::Hiding() const {
+  HidingOptions h = hatchLines;
+  h.hide = hideItem->isChecked();
+  h.hatch = h.hide && hatchItem->isChecked();
+  return h;
 }
 
 void DrawingSession::Popup(const QPoint& global) {

@@ -68,6 +68,9 @@ public:
   // The command line's FILE, once the window shows: shorter pen-up travel as --sort says, for
   // it and for the drawings after it, then the plot queued.
   void OpenWithFile(const std::string& path, bool shorterTravel);
+  // The hiding and hatching items as the command line asks; what the next drawing is read with.
+  void SetHiding(const HidingOptions& hiding);
+  HidingOptions Hiding() const;
   void ShowPreview();
 
   void AskForSheetFile();
@@ -87,6 +90,9 @@ public:
   QMenu* PopupMenu1 = nullptr;
   QAction* plotItem = nullptr;     // "Plot a drawing…", the Open key (Ctrl+O)
   QAction* shorterItem = nullptr;  // "Shorter pen-up travel", checked: the greedy stroke order
+  QAction* hideItem = nullptr;     // "Hide covered lines", checked at first: SVG's covered outlines left out
+  QAction* hatchItem = nullptr;    // "Fill shapes with hatching": SVG's visible fills hatched
+  HidingOptions hatchLines{};      // the hatching's spacing and angle (--hatch=)
   // "Pause the plot" (Ctrl+P, or the Pause key), "Resume the plot" while the innermost running plot
   // is paused or about to be; greyed while no plot runs.
   QAction* pauseItem = nullptr;

@@ -57,6 +57,7 @@ int RunWindow(const CommandLine& options, char* program) {
   QGuiApplication::setDesktopFileName(GRYX_APP_ID);
   TForm1 form(time);
   form.show();
+  form.drawings.SetHiding(options.hiding);
   if (!options.file.empty()) form.OpenWithFile(options.file, options.sort);
   return app.exec();
 }

@@ -10,6 +10,7 @@
 
 #include "drawing/Fitting.h"
 #include "drawing/model/Limits.h"
+#include "drawing/svg/SvgReader.h"
 
 namespace {
 
@@ -52,13 +53,14 @@ std::string BaseName(const std::string& path) {
 }
 
 // The reader's outline, or the refusal; unitMm is set to the reader's unit.
-ReadOutcome ReadContent(const std::string& path, std::string_view bytes, DrawingFormat format, double& unitMm) {
+ReadOutcome ReadContent(const std::string& path, std::string_view bytes, DrawingFormat format,
+                        const HidingOptions& hiding, double& unitMm) {
   if (bytes.empty()) return ReadOutcome::Refused(path + ": the file is empty");
   if (bytes.size() > kMaxFileBytes) return ReadOutcome::Refused(path + ": larger than 64 MiB");
   const FormatEntry* entry = FindFormat(format == DrawingFormat::Unknown ? FormatByContent(bytes) : format);
   if (!entry) return ReadOutcome::Refused(path + ": not a drawing this program reads (" + FormatNames() + ")");
   unitMm = entry->unitMm;
-  ReadOutcome read = entry->read(bytes);
+  ReadOutcome read = entry->format == DrawingFormat::Svg ? ReadSvg(bytes, hiding) : entry->read(bytes);
   if (!read) return ReadOutcome::Refused(path + ": " + read.reason());
   if (read->outline.Full()) return ReadOutcome::Refused(path + ": " + kTooManyPoints);
   return read;
@@ -72,23 +74,24 @@ Result<Drawing> Fitted(const std::string& path, ReadOutcome read, double unitMm)
   Result<Strokes> strokes = FitOutline(read->outline, fit);
   if (!strokes) return Refused(path, strokes.reason());
   return Drawing{BaseName(path), std::move(*strokes), std::move(read->warnings.texts), std::move(read->pens), unitMm,
-                 fit};
+                 fit, read->hiding};
 }
 
 }  // namespace
 
-Result<Drawing> ParseDrawing(const std::string& path, std::string_view bytes, DrawingFormat format) {
+Result<Drawing> ParseDrawing(const std::string& path, std::string_view bytes, DrawingFormat format,
+                             const HidingOptions& hiding) {
   double unitMm = 1;
-  ReadOutcome read = ReadContent(path, bytes, format, unitMm);
+  ReadOutcome read = ReadContent(path, bytes, format, hiding, unitMm);
   return Fitted(path, std::move(read), unitMm);
 }
 
-Result<Drawing> LoadDrawing(const std::string& path) {
+Result<Drawing> LoadDrawing(const std::string& path, const HidingOptions& hiding) {
   std::string bytes;
   const std::string error = ReadWhole(path, bytes);
   if (!error.empty()) return Refused(path, error);
   double unitMm = 1;
-  ReadOutcome read = ReadContent(path, bytes, FormatBySuffix(path), unitMm);
+  ReadOutcome read = ReadContent(path, bytes, FormatBySuffix(path), hiding, unitMm);
   // The file's bytes are not needed for the fit.
   std::string().swap(bytes);
   return Fitted(path, std::move(read), unitMm);

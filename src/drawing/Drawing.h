@@ -8,6 +8,7 @@
 
 #include "drawing/Fitting.h"
 #include "drawing/Format.h"
+#include "drawing/model/Hiding.h"
 #include "drawing/model/Pens.h"
 #include "drawing/model/Result.h"
 #include "drawing/model/Strokes.h"
@@ -22,9 +23,11 @@ struct Drawing {
   // (y likewise, down), each unitMm millimetres. fit.s is 0 for a drawing of one point.
   double unitMm = 1;
   Fit fit{};
+  HidingFigures hiding{};
 };
 
-// Reads, checks and fits a file.
-Result<Drawing> LoadDrawing(const std::string& path);
+// Reads, checks and fits a file; `hiding` is for SVG's covering shapes.
+Result<Drawing> LoadDrawing(const std::string& path, const HidingOptions& hiding = {});
 // The same for content already in memory; format Unknown chooses by the content.
-Result<Drawing> ParseDrawing(const std::string& path, std::string_view bytes, DrawingFormat format);
+Result<Drawing> ParseDrawing(const std::string& path, std::string_view bytes, DrawingFormat format,
+                             const HidingOptions& hiding = {});
