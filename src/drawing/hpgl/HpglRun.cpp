@@ -91,8 +91,9 @@ void HpglRun::Dispatch(const HpglHead& head) {
   name[1] = head.name[1];
   const HpglCommand* c = FindHpglCommand(head.name[0], head.name[1]);
   if (!c) return Skipped(head);
-  // A comment is no sign that the file is HP-GL: prose can start a line with "Co".
-  if (c->run != Comment && c->run != Message) ++commandsRead_;
+  // A comment is no sign that the file is HP-GL: prose can start a line with "Co"; nor is a
+  // command that changes nothing.
+  if (c->run != Comment && c->run != Message && c->run != NoEffect) ++commandsRead_;
   HpglArgs args;
   if (c->counts != 0 && !Collect(*c, args)) return;
   c->run(*this, args);
