@@ -292,14 +292,15 @@ double HpglRun::ChordAngle(double tolerance, double radius) const {
 }
 
 void HpglRun::Arc(PointF centre, double sweepDegrees, double tolerance) {
-  const PointF from = state.pen;
-  const double r = std::hypot(from.x - centre.x, from.y - centre.y);
-  const double a0 = std::atan2(from.y - centre.y, from.x - centre.x);
-  const double chord = ChordAngle(tolerance, r);
+  const PointF from = DeltaFromPlotter(state, {state.pen.x - centre.x, state.pen.y - centre.y});
+  const double r = std::hypot(from.x, from.y);
+  const double a0 = std::atan2(from.y, from.x);
+  const double chord = ChordAngle(tolerance, LengthToPlotter(state, r));
   const double n = Chords(sweepDegrees, chord);
   auto point = [&](double i) {
     const double a = a0 + Radians(sweepDegrees) * i / n;
-    return PointF{centre.x + r * std::cos(a), centre.y + r * std::sin(a)};
+    const PointF d = DeltaToPlotter(state, {r * std::cos(a), r * std::sin(a)});
+    return PointF{centre.x + d.x, centre.y + d.y};
   };
   // Moves the pen up, or that draw nothing, need only their end.
   if (!state.polygonMode && (!state.penDown || pen.muted)) {
@@ -311,17 +312,21 @@ void HpglRun::Arc(PointF centre, double sweepDegrees, double tolerance) {
     overLimit = true;
     return;
   }
-  pen.BeginPath(n * 2 * r * std::sin(Radians(std::abs(sweepDegrees)) / n / 2));
+  pen.BeginPath(Isotropic(state) ? n * 2 * LengthToPlotter(state, r) * std::sin(Radians(std::abs(sweepDegrees)) / n / 2)
+                                 : EllipseChordsLength(state, r, a0, Radians(sweepDegrees), n));
   for (double i = 1; i <= n && !out.outline.Full() && !state.polygon.overflowed; ++i) MoveTo(point(i));
   pen.EndPath();
 }
 
+// The radius in current units: a circle in user units, an ellipse on the paper when the
+// scaling is anisotropic.
 void HpglRun::Circle(double radius, double tolerance) {
   const PointF centre = state.pen;
-  const double n = Chords(360, ChordAngle(tolerance, std::abs(radius)));
+  const double n = Chords(360, ChordAngle(tolerance, LengthToPlotter(state, std::abs(radius))));
   auto point = [&](double i) {
     const double a = 2 * std::numbers::pi * i / n;
-    return PointF{centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)};
+    const PointF d = DeltaToPlotter(state, {radius * std::cos(a), radius * std::sin(a)});
+    return PointF{centre.x + d.x, centre.y + d.y};
   };
   if (state.polygonMode) {
     // A ring of its own; the pen is back at the centre after it.
@@ -334,7 +339,8 @@ void HpglRun::Circle(double radius, double tolerance) {
   }
   const double residue = state.residue;
   pen.Lift();
-  pen.BeginPath(n * 2 * std::abs(radius) * std::sin(std::numbers::pi / n));
+  pen.BeginPath(Isotropic(state) ? n * 2 * LengthToPlotter(state, std::abs(radius)) * std::sin(std::numbers::pi / n)
+                                 : EllipseChordsLength(state, radius, 0, 2 * std::numbers::pi, n));
   PointF last = point(0);
   for (double i = 1; i < n && !out.outline.Full(); ++i) {
     const PointF p = point(i);

@@ -201,6 +201,29 @@ TEST(HpglReader, LibplotsOpenPathsStayOpen) {
   EXPECT_EQ(a->warnings, std::vector<std::string>{}) << "TR and LA change nothing the pen draws";
 }
 
+// Arcs, circles and wedges are circles in user units: under SC0,500,0,500 on the default P1 and
+// P2 a user unit is 20 plotter units across and 14.4 up, so they are ellipses on the paper (the
+// fitted box 600 x 432) and each ends where its sweep in user units ends.
+TEST(HpglReader, ArcsAreCirclesInUserUnits) {
+  const std::string sc = "IN;SC0,500,0,500;";
+  ExpectShapes({
+      {sc + "PA100,50;PD;PA400,50;AA400,100,90;PA450,400;AA400,400,90,10;PA100,450;AR0,-50,90;PA50,100;AR50,0,90;PU;",
+       1, {-300, -216}, {300, 216}, {-225, 216}, {-225, 216}, 1916,
+       "a frame of lines and quarter arcs, absolute and relative: it closes"},
+      {sc + "PA250,250;CI100;", 1, {-300, -216}, {300, 216}, {300, 0}, {300, 0}, 1480, "CI: an ellipse"},
+      {sc + "PA0,0;PD;AT100,100,200,0;PU;", 1, {-300, -108}, {300, 108}, {-300, 108}, {300, 108}, 740,
+       "AT: the half circle through the three points in user units"},
+      {sc + "PA0,0;EW100,0,90;", 1, {-300, -216}, {300, 216}, {-300, 216}, {-300, 216}, 1771,
+       "EW: a quarter ellipse's wedge"},
+      {"IN;SC500,0,0,500;PA0,0;EW100,0,90;", 1, {-300, -216}, {300, 216}, {300, 216}, {300, 216}, 1771,
+       "mirrored in x: the angles turn from the user's x axis, which points left"},
+  }, DrawingFormat::Hpgl);
+  const Result<Drawing> file = LoadDrawing(std::string(GRYX_READER_FILES) + "/arcs-anisotropic.hpgl");
+  ASSERT_TRUE(file.ok()) << file.reason();
+  const auto frame = file->strokes.Stroke(0);
+  EXPECT_EQ(frame.front(), frame.back()) << "the frame closes";
+}
+
 // Dashes and dots along the pen's path: the pattern's length is a share of the P1-P2 diagonal or
 // millimetres; fixed types carry their pattern on from line to line.
 TEST(HpglReader, LineTypesDashThePath) {
