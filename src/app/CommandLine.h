@@ -8,6 +8,7 @@
 //   gryx --preview [--sort] FILE OUT.png
 //                                the plan's preview as the window shows it, as a PNG, no window
 //   gryx --help | --version
+// Without a window, the drawing's warnings go to stderr, one "warning: " line each.
 // --sort asks for the shorter pen-up travel; without a window it may also follow the names. "--"
 // ends the options, for a file named "-x".
 #include <string>

@@ -30,10 +30,14 @@ std::string InfoFigures(std::string_view name, const PlanStats& stats) {
   return t;
 }
 
-std::string InfoText(const Drawing& drawing, const PlanStats& stats) {
-  std::string t = InfoFigures(drawing.name, stats);
+std::string WarningLines(const Drawing& drawing) {
+  std::string t;
   for (const std::string& w : drawing.warnings) t += "warning: " + w + "\n";
   return t;
+}
+
+std::string InfoText(const Drawing& drawing, const PlanStats& stats) {
+  return InfoFigures(drawing.name, stats) + WarningLines(drawing);
 }
 
 std::string DrawingSummary(const Drawing& drawing, const PlanStats& stats, int speedIndex) {

@@ -15,7 +15,9 @@ std::string Seconds(std::uint64_t micros);
 // drawing, strokes, pen lifts, pen-down and pen-up steps, the time at each speed; each line ends
 // with a newline.
 std::string InfoFigures(std::string_view name, const PlanStats& stats);
-// InfoFigures, then one line per warning.
+// "warning: TEXT", one line per warning of the drawing.
+std::string WarningLines(const Drawing& drawing);
+// InfoFigures, then WarningLines.
 std::string InfoText(const Drawing& drawing, const PlanStats& stats);
 // "NAME: N strokes, L pen lifts, S s at medium" for speedIndex 1..3.
 std::string DrawingSummary(const Drawing& drawing, const PlanStats& stats, int speedIndex);
