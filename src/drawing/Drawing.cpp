@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "drawing/Fitting.h"
+#include "drawing/Gzip.h"
 #include "drawing/model/Limits.h"
 
 namespace {
@@ -51,10 +52,18 @@ std::string BaseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The reader's outline, or the refusal.
+// The reader's outline, or the refusal. Gzipped content is unpacked first, and read as its
+// suffix says or as the unpacked content shows.
 ReadOutcome ReadContent(const std::string& path, std::string_view bytes, DrawingFormat format) {
   if (bytes.empty()) return ReadOutcome::Refused(path + ": the file is empty");
   if (bytes.size() > kMaxFileBytes) return ReadOutcome::Refused(path + ": larger than 64 MiB");
+  if (IsGzip(bytes)) {
+    std::string unpacked;
+    const std::string error = Gunzip(bytes, kMaxFileBytes, unpacked);
+    if (!error.empty()) return ReadOutcome::Refused(path + ": " + error);
+    if (IsGzip(unpacked)) return ReadOutcome::Refused(path + ": gzipped twice");
+    return ReadContent(path, unpacked, format);
+  }
   const FormatEntry* entry = FindFormat(format == DrawingFormat::Unknown ? FormatByContent(bytes) : format);
   if (!entry) return ReadOutcome::Refused(path + ": not a drawing this program reads (" + FormatNames() + ")");
   ReadOutcome read = entry->read(bytes);
