@@ -76,6 +76,7 @@ ReadOutcome ReadContent(const std::string& path, std::string_view bytes, Drawing
 // made next are not held at once.
 Result<Drawing> Fitted(const std::string& path, ReadOutcome read) {
   if (!read) return Result<Drawing>::Refused(read.reason());
+  if (read->outline.Empty() && !read->nothingDrawn.empty()) return Refused(path, read->nothingDrawn);
   Result<Strokes> strokes = FitOutline(read->outline);
   if (!strokes) return Refused(path, strokes.reason());
   return Drawing{BaseName(path), std::move(*strokes), std::move(read->warnings.texts)};

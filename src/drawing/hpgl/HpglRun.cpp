@@ -69,8 +69,13 @@ ReadOutcome HpglRun::Read() {
     Dispatch(head);
     if (out.outline.Full() || overLimit) return NotHpgl() ? Refusal() : ReadOutcome::Refused(kTooManyPoints);
   }
-  // What draws nothing but went wrong is refused where it went wrong, rather than for having no
-  // stroke.
+  // A print job that draws nothing is refused as what it is; what draws nothing but went wrong,
+  // where it went wrong, rather than for having no stroke.
+  if (out.outline.Empty() && (tokens.PclXlMet() || tokens.RasterMet())) {
+    out.nothingDrawn = tokens.PclXlMet() ? "the file is PCL XL print data, which is not plotted"
+                                         : "the file is PCL raster print data, which is not plotted";
+    return std::move(out);
+  }
   if (NotHpgl() || (tokens.Faulted() && out.outline.Empty())) return Refusal();
   Finish();
   return std::move(out);

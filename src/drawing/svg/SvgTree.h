@@ -35,8 +35,17 @@ struct SvgNode {
   SvgShape shape;         // Path
 };
 
+// What the walk met and left out, for the reason a drawing without a stroke gives.
+struct SvgLeftOut {
+  bool images = false;
+  bool flowedText = false;   // Inkscape's <flowRoot>
+  bool svgFontText = false;  // text in a file that brings its own SVG fonts (<font>)
+  bool hiddenShapes = false;  // display none, hidden, transparent or without paint
+};
+
 struct SvgTree {
   std::vector<SvgNode> nodes;
   std::vector<SvgClip> clips;
   std::deque<Outline> outlines;  // what the Outline shapes draw; a deque, so they stay in place
+  SvgLeftOut leftOut;
 };

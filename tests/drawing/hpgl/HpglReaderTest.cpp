@@ -199,6 +199,9 @@ TEST(HpglReader, LibplotsOpenPathsStayOpen) {
   ASSERT_TRUE(a.ok() && b.ok());
   EXPECT_EQ(ListOf(a->strokes), ListOf(b->strokes));
   EXPECT_EQ(a->warnings, std::vector<std::string>{}) << "TR and LA change nothing the pen draws";
+  const Result<Drawing> pstoedit = LoadDrawing(std::string(GRYX_READER_FILES) + "/pstoedit-sine.hpgl");
+  ASSERT_TRUE(pstoedit.ok()) << pstoedit.reason();
+  EXPECT_EQ(pstoedit->warnings, std::vector<std::string>{}) << "nor do pstoedit's EC and OE";
 }
 
 // Arcs, circles and wedges are circles in user units: under SC0,500,0,500 on the default P1 and
@@ -383,7 +386,16 @@ TEST(HpglReader, BadContentIsRefusedWithItsPlace) {
       {"set term context size 5in,3in standalone\nplot sin(x)\n",
        "f.plt: line 1, column 3: expected a two-letter HPGL command, found character 0x20"},  // a gnuplot script
       {"\x1b%-12345X@PJL ENTER LANGUAGE=POSTSCRIPT\r\n%!PS\n", "f.plt: the drawing has no stroke"},
+      {"\x1b" "E\x1b*r1A\x1b*b2W\x01\x02\x1b*b2W\x03\x04\x1b*rB\x1b" "E",
+       "f.plt: the file is PCL raster print data, which is not plotted"},
+      {"\x1b%-12345X@PJL ENTER LANGUAGE=PCLXL\r\n) HP-PCL XL;2;0\r\n\xc0\x00\xf8\x86\x1b%-12345X",
+       "f.plt: the file is PCL XL print data, which is not plotted"},
   }, DrawingFormat::Hpgl, "f.plt");
+  // Ghostscript's pxlmono output of a gnuplot figure, its suffix known to no reader.
+  const std::string print = std::string(GRYX_READER_FILES) + "/ghostscript-sine.pxl";
+  const Result<Drawing> job = LoadDrawing(print);
+  ASSERT_FALSE(job.ok());
+  EXPECT_EQ(job.reason(), print + ": the file is PCL XL print data, which is not plotted");
 }
 
 // Content without a suffix that says what it is: HP-GL by its own openings, never G-code or
