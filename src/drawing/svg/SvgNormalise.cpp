@@ -390,6 +390,7 @@ private:
       SvgNode n;
       n.transform = ctx.transform;
       n.shape = stroked && !filled ? Dashed(el, shape, ctx) : shape;
+      n.filled = filled;
       tree_.nodes.push_back(n);
     }
     if (s.visible && TakesMarkers(tag)) Markers(shape, ctx, width);

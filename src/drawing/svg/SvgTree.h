@@ -33,6 +33,7 @@ struct SvgNode {
   int clip = -1;          // Group: what cuts its content
   Affine transform;       // Path
   SvgShape shape;         // Path
+  bool filled = false;    // Path: a region, whose cut by the page keeps the page's edge
 };
 
 // What the walk met and left out, for the reason a drawing without a stroke gives.

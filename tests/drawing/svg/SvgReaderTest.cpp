@@ -87,6 +87,25 @@ TEST(SvgReader, BadContentIsRefusedWithItsPlace) {
   }, DrawingFormat::Svg, "f.svg");
 }
 
+// A filled shape that the page cuts keeps the page's edge there, as a viewer shows the region:
+// Adwaita's system-run icon reaches 0.01 px past the page's left side, and each of its outlines
+// stays closed.
+TEST(SvgReader, AFillCutByThePageKeepsTheCutEdge) {
+  ExpectStrokes({
+      {Svg(R"~(<rect x="-100" y="100" width="400" height="200" fill="black"/>)~"),
+       {{{-300, -200}, {300, -200}, {300, 200}, {-300, 200}, {-300, -200}}}, "a fill out past the left side"},
+      {Svg(R"~(<rect x="-100" y="100" width="400" height="200" fill="none" stroke="black"/>)~"),
+       {{{-300, -200}, {300, -200}, {300, 200}, {-300, 200}}}, "a stroke is only cut"},
+  }, DrawingFormat::Svg);
+  const Result<Drawing> icon = LoadDrawing(std::string(GRYX_READER_FILES) + "/adwaita-system-run-symbolic.svg");
+  ASSERT_TRUE(icon.ok()) << icon.reason();
+  EXPECT_EQ(icon->strokes.Count(), 4u);
+  for (std::size_t i = 0; i < icon->strokes.Count(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(icon->strokes.Stroke(i).front(), icon->strokes.Stroke(i).back());
+  }
+}
+
 // A drawing with nothing to plot says why, where the reader can tell: what it has instead.
 TEST(SvgReader, ADrawingWithNothingToPlotSaysWhy) {
   const std::string image = R"~(<image width="5" height="5" xlink:href="data:image/png;base64,iVBORw0KGgo="/>)~";
