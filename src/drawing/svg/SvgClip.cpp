@@ -94,6 +94,7 @@ void CubicRoots(double q0, double q1, double q2, double q3, std::vector<double>&
 
 SvgClipRegion::SvgClipRegion(const SvgTree& tree, int clip, double tolerance) : tolerance_(tolerance) {
   const SvgClip& c = tree.clips[std::size_t(clip)];
+  page_ = c.page;
   for (const SvgClipShape& s : c.shapes) AddShape(tree, s);
   if (c.within >= 0) {
     within_ = std::make_unique<SvgClipRegion>(tree, c.within, tolerance);
@@ -260,6 +261,8 @@ bool SvgClipSink::Inside(PointF p) const {
 }
 
 void SvgClipSink::KeepCutEdges() {
+  for (const SvgClipRegion* r : regions_)
+    if (!r->Page()) return;
   if (!(x0_ <= x1_ && y0_ <= y1_)) return;
   keep_ = true;
   edge_ = {x0_, y0_, x1_, y1_};

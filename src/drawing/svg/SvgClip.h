@@ -27,6 +27,8 @@ public:
   bool Encloses(double x0, double y0, double x1, double y1) const;
   // For a region that is one rectangle: that rectangle, its edges counted in.
   bool Rectangle(double& x0, double& y0, double& x1, double& y1) const;
+  // The root viewport's region: the page.
+  bool Page() const { return page_; }
 
 private:
   struct Edge {
@@ -43,6 +45,7 @@ private:
 
   double tolerance_;
   bool curved_ = false;
+  bool page_ = false;
   std::vector<Edge> edges_;
   std::vector<Part> parts_;
   std::unique_ptr<SvgClipRegion> within_;
@@ -60,8 +63,8 @@ private:
 class SvgClipSink final : public SvgPathSink {
 public:
   SvgClipSink(std::span<const SvgClipRegion* const> regions, SvgPathSink& next);
-  // For a filled shape cut by rectangles only (the page, a viewport): each ring cut keeps the
-  // rectangle's edge where it was cut, as the region a viewer shows. End() after the last piece.
+  // For a filled shape cut by the page alone: each ring cut keeps the page's edge where it was
+  // cut, as the region a viewer shows. End() after the last piece.
   void KeepCutEdges();
   void End();
   void MoveTo(PointF p) override;

@@ -223,7 +223,12 @@ private:
     const bool cut = bounded && !ctx.style->overflowVisible;
     const std::size_t group = cut ? OpenGroup() : 0;
     ChildrenOf(el, inner);
-    if (cut) CloseGroup(group, [&](std::size_t, std::size_t) { return AddClip(RectClip(x, y, w, h, ctx.transform)); });
+    if (cut)
+      CloseGroup(group, [&](std::size_t, std::size_t) {
+        SvgClip clip = RectClip(x, y, w, h, ctx.transform);
+        clip.page = el == 0;
+        return AddClip(std::move(clip));
+      });
   }
 
   // The root's viewport: its width and height (percentages count as not given); one missing is

@@ -24,6 +24,7 @@ struct SvgClipShape {
 struct SvgClip {
   std::vector<SvgClipShape> shapes;
   int within = -1;
+  bool page = false;  // the root viewport's: the page, whose cut of a fill keeps its edge
 };
 
 struct SvgNode {

@@ -93,12 +93,13 @@ TEST(SvgClip, CurvesAreCutExactlyAndGapsStartNewStrokes) {
   EXPECT_EQ(out.text, "M2,5 L10,5 M10,5.833 L8,6");
 }
 
-// A filled ring cut by a rectangle keeps the rectangle's edge where it was cut, round the corners
-// the ring went round outside, as the region a viewer shows; a stroke is only cut.
-TEST(SvgClip, FilledRingsCutByARectangleKeepItsEdge) {
-  const SvgTree tree = TreeOf({{{{Rect(0, 0, 10, 10), {}, false, -1}}, -1}});
-  const SvgClipRegion square(tree, 0, 0.01);
-  const SvgClipRegion* regions[] = {&square};
+// A filled ring cut by the page keeps the page's edge where it was cut, round the corners the ring
+// went round outside, as the region a viewer shows; a stroke is only cut, and so is a fill by
+// any other clip.
+TEST(SvgClip, FilledRingsCutByThePageKeepItsEdge) {
+  const SvgTree tree = TreeOf({{{{Rect(0, 0, 10, 10), {}, false, -1}}, -1, true}, {{{Rect(0, 0, 10, 10), {}, false, -1}}, -1}});
+  const SvgClipRegion page(tree, 0, 0.01), square(tree, 1, 0.01);
+  const SvgClipRegion* regions[] = {&page};
   static const struct {
     std::vector<PointF> ring;
     bool closed, filled;
@@ -124,6 +125,15 @@ TEST(SvgClip, FilledRingsCutByARectangleKeepItsEdge) {
     clip.End();
     EXPECT_EQ(out.text, c.kept);
   }
+  TextSink out;
+  const SvgClipRegion* other[] = {&square};
+  SvgClipSink clip(other, out);
+  clip.KeepCutEdges();
+  clip.MoveTo({5, 2});
+  for (PointF p : {PointF{-5, 2}, PointF{-5, 8}, PointF{5, 8}}) clip.LineTo(p);
+  clip.Close();
+  clip.End();
+  EXPECT_EQ(out.text, "M5,2 L0,2 M0,8 L5,8 L5,2");
 }
 
 // A circle, by the nonzero and the even-odd rule, and a region cut by another.
