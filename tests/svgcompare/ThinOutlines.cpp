@@ -216,7 +216,8 @@ private:
     writer_.writeAttribute("clip-path", "url(#" + id + ")");
     writer_.writeStartElement("rect");
     const Affine m = parentCtm.Inverse();
-    writer_.writeAttribute("transform", QString("matrix(%1 %2 %3 %4 %5 %6)").arg(m.a, 0, 'g', 17).arg(m.b, 0, 'g', 17)
+    if (!(m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.e == 0 && m.f == 0))
+      writer_.writeAttribute("transform", QString("matrix(%1 %2 %3 %4 %5 %6)").arg(m.a, 0, 'g', 17).arg(m.b, 0, 'g', 17)
                                             .arg(m.c, 0, 'g', 17).arg(m.d, 0, 'g', 17).arg(m.e, 0, 'g', 17).arg(m.f, 0, 'g', 17));
     writer_.writeAttribute("x", QString::number(page_.x(), 'g', 17));
     writer_.writeAttribute("y", QString::number(page_.y(), 'g', 17));
