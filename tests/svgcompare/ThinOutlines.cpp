@@ -105,7 +105,8 @@ public:
         case QXmlStreamReader::StartElement: Start(); break;
         case QXmlStreamReader::EndElement:
           writer_.writeEndElement();
-          if (!frames_.back().fillElement.isEmpty()) PageEdgeUnder(frames_.back(), frames_.size() > 1 ? frames_[frames_.size() - 2].ctm : Affine{});
+          if (!frames_.back().fillElement.isEmpty())
+            PageEdgeUnder(frames_.back(), frames_.size() > 1 ? frames_[frames_.size() - 2].ctm : Affine{});
           frames_.pop_back();
           break;
         case QXmlStreamReader::Characters:
@@ -127,8 +128,10 @@ private:
     const QStringView name = reader_.qualifiedName();
     const QXmlStreamAttributes attributes = reader_.attributes();
     const Frame parent = frames_.empty() ? Frame{} : frames_.back();
-    Frame f{parent.ctm * ParseTransform(attributes.value("transform").toString()),
-            parent.verbatim || IsVerbatim(name), parent.clipped || Clips(attributes.value("clip-path"))};
+    Frame f;
+    f.ctm = parent.ctm * ParseTransform(attributes.value("transform").toString());
+    f.verbatim = parent.verbatim || IsVerbatim(name);
+    f.clipped = parent.clipped || Clips(attributes.value("clip-path"));
     if (frames_.empty()) Page(attributes);
     const bool shape = IsShape(name) && !f.verbatim;
     const QHash<QString, QString> paint = shape ? PaintOf(attributes) : QHash<QString, QString>{};
