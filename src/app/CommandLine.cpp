@@ -16,7 +16,13 @@ std::optional<CommandLine::Mode> WindowlessMode(const std::string& option) {
   if (option == "--info") return CommandLine::Mode::Info;
   if (option == "--render") return CommandLine::Mode::Render;
   if (option == "--preview") return CommandLine::Mode::Preview;
+  if (option == "--export") return CommandLine::Mode::Export;
   return std::nullopt;
+}
+
+// The usage, with the reason that the arguments are wrong.
+CommandLine Refused(const std::string& reason) {
+  return {.mode = CommandLine::Mode::Usage, .reason = reason};
 }
 
 }  // namespace
@@ -29,10 +35,19 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   std::vector<std::string> names;
   bool optionsEnded = false;
   bool sortAfterNames = false;
-  for (const std::string& a : args) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
     if (optionsEnded || a.empty() || a[0] != '-') {
       if (sortAfterNames) return usage;
       names.push_back(a);
+      continue;
+    }
+    if (const ExportOptionKind kind = ExportOptionOf(a); kind != ExportOptionKind::None && c.mode == CommandLine::Mode::Export) {
+      const bool valued = kind == ExportOptionKind::Value;
+      if (valued && i + 1 == args.size()) return Refused(a + ": give its value after it");
+      const std::string why = SetExportOption(c.exportOptions, a, valued ? args[++i] : "");
+      if (!why.empty()) return Refused(why);
+      sortAfterNames = !names.empty();
       continue;
     }
     // Options come before the names; without a window, --sort may also follow all of them.
@@ -49,7 +64,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   const bool writesPng = c.mode == CommandLine::Mode::Render || c.mode == CommandLine::Mode::Preview;
-  const std::size_t wanted = writesPng ? 2 : 1;
+  const bool exports = c.mode == CommandLine::Mode::Export;
+  const std::size_t wanted = writesPng || exports ? 2 : 1;
   if (c.mode == CommandLine::Mode::Window && names.empty() && !c.sort) return c;
   if (names.size() != wanted || names[0].empty()) return usage;
   c.file = names[0];
@@ -62,12 +78,19 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     c.out = names[1];
   }
+  if (exports) {
+    const std::optional<ExportFormat> format = ExportFormatOf(names[1]);
+    if (!format) return Refused(WrongExportName(names[1]));
+    if (const std::string why = CheckExportOptions(c.exportOptions, *format); !why.empty()) return Refused(why);
+    c.exportFormat = *format;
+    c.out = names[1];
+  }
   return c;
 }
 
 std::string UsageLine() {
   return "usage: gryx [--sort] [FILE] | --info [--sort] FILE | --render [--sort] FILE OUT.png | "
-         "--preview [--sort] FILE OUT.png | --help | --version";
+         "--preview [--sort] FILE OUT.png | --export [--sort] [OPTIONS] FILE OUT | --help | --version";
 }
 
 std::string HelpText() {
@@ -79,9 +102,13 @@ std::string HelpText() {
          "  --info FILE             print the plan of FILE: strokes, pen lifts, steps, time at each speed\n"
          "  --render FILE OUT.png   plot FILE on a fresh sheet and write the sheet as a PNG\n"
          "  --preview FILE OUT.png  write the plan of FILE on the sheet, its pen-up travel and figures, as a PNG\n"
+         "  --export FILE OUT       write the plan of FILE for a real plotter: OUT.gcode or .nc (G-code),\n"
+         "                          .hpgl or .plt (HP-GL), .svg (SVG, a layer per pen); see docs/export.md\n"
          "  --sort                  plot the strokes in the order of shorter pen-up travel (before FILE,\n"
-         "                          or after the names with --info, --render and --preview)\n"
-         "  --help, --version       this text; the version\n";
+         "                          or after the names with --info, --render, --preview and --export)\n"
+         "  --help, --version       this text; the version\n"
+         "--export's options, before or after the names:\n" +
+         ExportOptionsHelp();
 }
 
 std::string VersionText() { return std::string("gryx ") + GRYX_VERSION; }

@@ -4,6 +4,7 @@
 #include "app/SheetRender.h"
 #include "drawing/Drawing.h"
 #include "drawing/InfoText.h"
+#include "drawing/export/PlanExport.h"
 #include "drawing/plan/Plan.h"
 
 namespace {
@@ -48,4 +49,14 @@ CommandOutput RunPreview(const CommandLine& options) {
     const QImage image = BitmapImage(preview.Picture(), {0, 0, kPreviewWidth, kPreviewHeight});
     return Written(options, WritePng(image, options.out));
   });
+}
+
+// Planned pen by pen, as the export writes it.
+CommandOutput RunExport(const CommandLine& options) {
+  const Result<Drawing> read = LoadDrawing(options.file);
+  if (!read) return Failed(read.reason());
+  CommandOutput done = Written(options, ExportFile(options.out, *read, PlanPens(*read, options.sort),
+                                                   options.exportFormat, options.exportOptions));
+  if (done.status == 0) done.err = WarningLines(*read);
+  return done;
 }

@@ -52,9 +52,9 @@ std::string BaseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The reader's outline, or the refusal. Gzipped content is unpacked first, and read as its
-// suffix says or as the unpacked content shows.
-ReadOutcome ReadContent(const std::string& path, std::string_view bytes, DrawingFormat format) {
+// The reader's outline, or the refusal; unitMm is set to the reader's unit. Gzipped content is
+// unpacked first, and read as its suffix says or as the unpacked content shows.
+ReadOutcome ReadContent(const std::string& path, std::string_view bytes, DrawingFormat format, double& unitMm) {
   if (bytes.empty()) return ReadOutcome::Refused(path + ": the file is empty");
   if (bytes.size() > kMaxFileBytes) return ReadOutcome::Refused(path + ": larger than 64 MiB");
   if (IsGzip(bytes)) {
@@ -62,10 +62,11 @@ ReadOutcome ReadContent(const std::string& path, std::string_view bytes, Drawing
     const std::string error = Gunzip(bytes, kMaxFileBytes, unpacked);
     if (!error.empty()) return ReadOutcome::Refused(path + ": " + error);
     if (IsGzip(unpacked)) return ReadOutcome::Refused(path + ": gzipped twice");
-    return ReadContent(path, unpacked, format);
+    return ReadContent(path, unpacked, format, unitMm);
   }
   const FormatEntry* entry = FindFormat(format == DrawingFormat::Unknown ? FormatByContent(bytes) : format);
   if (!entry) return ReadOutcome::Refused(path + ": not a drawing this program reads (" + FormatNames() + ")");
+  unitMm = entry->unitMm;
   ReadOutcome read = entry->read(bytes);
   if (!read) return ReadOutcome::Refused(path + ": " + read.reason());
   if (read->outline.Full()) return ReadOutcome::Refused(path + ": " + kTooManyPoints);
@@ -74,26 +75,31 @@ ReadOutcome ReadContent(const std::string& path, std::string_view bytes, Drawing
 
 // The outline fitted; it is let go of before the drawing is returned, so that it and the plan
 // made next are not held at once.
-Result<Drawing> Fitted(const std::string& path, ReadOutcome read) {
+Result<Drawing> Fitted(const std::string& path, ReadOutcome read, double unitMm) {
   if (!read) return Result<Drawing>::Refused(read.reason());
   if (read->outline.Empty() && !read->nothingDrawn.empty()) return Refused(path, read->nothingDrawn);
-  Result<Strokes> strokes = FitOutline(read->outline);
+  Fit fit;
+  Result<Strokes> strokes = FitOutline(read->outline, fit);
   if (!strokes) return Refused(path, strokes.reason());
-  return Drawing{BaseName(path), std::move(*strokes), std::move(read->warnings.texts)};
+  return Drawing{BaseName(path), std::move(*strokes), std::move(read->warnings.texts), std::move(read->pens), unitMm,
+                 fit};
 }
 
 }  // namespace
 
 Result<Drawing> ParseDrawing(const std::string& path, std::string_view bytes, DrawingFormat format) {
-  return Fitted(path, ReadContent(path, bytes, format));
+  double unitMm = 1;
+  ReadOutcome read = ReadContent(path, bytes, format, unitMm);
+  return Fitted(path, std::move(read), unitMm);
 }
 
 Result<Drawing> LoadDrawing(const std::string& path) {
   std::string bytes;
   const std::string error = ReadWhole(path, bytes);
   if (!error.empty()) return Refused(path, error);
-  ReadOutcome read = ReadContent(path, bytes, FormatBySuffix(path));
+  double unitMm = 1;
+  ReadOutcome read = ReadContent(path, bytes, FormatBySuffix(path), unitMm);
   // The file's bytes are not needed for the fit.
   std::string().swap(bytes);
-  return Fitted(path, std::move(read));
+  return Fitted(path, std::move(read), unitMm);
 }

@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "drawing/Fitting.h"
 #include "drawing/Format.h"
+#include "drawing/model/Pens.h"
 #include "drawing/model/Result.h"
 #include "drawing/model/Strokes.h"
 
@@ -14,6 +16,12 @@ struct Drawing {
   std::string name;  // the file's name without its folder
   Strokes strokes;
   std::vector<std::string> warnings;
+  // The strokes' pens, in the order of first use; empty: one pen, the machine's.
+  Pens pens;
+  // What takes a step back to the file's size: a step x is x / fit.s + fit.cx of the file's units
+  // (y likewise, down), each unitMm millimetres. fit.s is 0 for a drawing of one point.
+  double unitMm = 1;
+  Fit fit{};
 };
 
 // Reads, checks and fits a file.
