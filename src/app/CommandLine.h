@@ -10,6 +10,7 @@
 //   gryx --export [--sort] [EXPORT OPTIONS] FILE OUT.gcode|.nc|.hpgl|.plt|.svg
 //                                the plan written for a real plotter, no window
 //   gryx --help | --version
+// Without a window, the drawing's warnings go to stderr, one "warning: " line each.
 // --sort asks for the shorter pen-up travel; without a window it may also follow the names, and
 // so may --export's own options (PlanExport.h). "--" ends the options, for a file named "-x".
 // Before the names, for SVG: --every-outline plots every shape's outline, covered or not;

@@ -32,10 +32,10 @@ std::string InfoFigures(std::string_view name, const PlanStats& stats) {
   return t;
 }
 
-std::string InfoText(const Drawing& drawing, const PlanStats& stats) {
-  std::string t = InfoFigures(drawing.name, stats);
+std::string WarningLines(const Drawing& drawing) {
+  std::string t;
   for (const std::string& w : drawing.warnings) t += "warning: " + w + "\n";
-  return t + HidingLine(drawing.hiding);
+  return t;
 }
 
 std::string HidingLine(const HidingFigures& h) {
@@ -46,6 +46,10 @@ std::string HidingLine(const HidingFigures& h) {
                   " % of the outlines' length, covered or on no visible edge";
   if (h.hatchLines > 0) t += "; hatching: " + GroupedCount(h.hatchLines) + " lines";
   return t + "\n";
+}
+
+std::string InfoText(const Drawing& drawing, const PlanStats& stats) {
+  return InfoFigures(drawing.name, stats) + HidingLine(drawing.hiding) + WarningLines(drawing);
 }
 
 std::string DrawingSummary(const Drawing& drawing, const PlanStats& stats, int speedIndex) {
