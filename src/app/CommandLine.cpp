@@ -42,6 +42,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       optionsEnded = true;
     } else if (a == "--sort" && !c.sort) {
       c.sort = true;
+    } else if (a == "--full-speed" && !c.fullSpeed) {
+      c.fullSpeed = true;
     } else if (const auto mode = WindowlessMode(a); mode && c.mode == CommandLine::Mode::Window) {
       c.mode = *mode;
     } else {
@@ -50,7 +52,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   }
   const bool writesPng = c.mode == CommandLine::Mode::Render || c.mode == CommandLine::Mode::Preview;
   const std::size_t wanted = writesPng ? 2 : 1;
-  if (c.mode == CommandLine::Mode::Window && names.empty() && !c.sort) return c;
+  if (c.fullSpeed && c.mode != CommandLine::Mode::Window) return usage;  // the window's pace
+  if (c.mode == CommandLine::Mode::Window && names.empty() && !c.sort && !c.fullSpeed) return c;
   if (names.size() != wanted || names[0].empty()) return usage;
   c.file = names[0];
   if (writesPng) {
@@ -66,7 +69,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string UsageLine() {
-  return "usage: gryx [--sort] [FILE] | --info [--sort] FILE | --render [--sort] FILE OUT.png | "
+  return "usage: gryx [--sort] [--full-speed] [FILE] | --info [--sort] FILE | --render [--sort] FILE OUT.png | "
          "--preview [--sort] FILE OUT.png | --help | --version";
 }
 
@@ -79,6 +82,7 @@ std::string HelpText() {
          "  --info FILE             print the plan of FILE: strokes, pen lifts, steps, time at each speed\n"
          "  --render FILE OUT.png   plot FILE on a fresh sheet and write the sheet as a PNG\n"
          "  --preview FILE OUT.png  write the plan of FILE on the sheet, its pen-up travel and figures, as a PNG\n"
+         "  --full-speed            plot FILE in the window with no wait between the steps\n"
          "  --sort                  plot the strokes in the order of shorter pen-up travel (before FILE,\n"
          "                          or after the names with --info, --render and --preview)\n"
          "  --help, --version       this text; the version\n";

@@ -1,15 +1,16 @@
 #pragma once
 // The program's own command line; Qt sees none of it.
 //   gryx                         the window, as always
-//   gryx [--sort] FILE           the window, plotting FILE from the origin once it is shown
+//   gryx [--sort] [--full-speed] FILE
+//                                the window, plotting FILE from the origin once it is shown
 //   gryx --info [--sort] FILE    the plan's figures on stdout, no window
 //   gryx --render [--sort] FILE OUT.png
 //                                the sheet after the plot, as a PNG, no window
 //   gryx --preview [--sort] FILE OUT.png
 //                                the plan's preview as the window shows it, as a PNG, no window
 //   gryx --help | --version
-// --sort asks for the shorter pen-up travel; without a window it may also follow the names. "--"
-// ends the options, for a file named "-x".
+// --sort asks for the shorter pen-up travel; without a window it may also follow the names.
+// --full-speed plots at full speed. "--" ends the options, for a file named "-x".
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct CommandLine {
   enum class Mode { Window, Info, Render, Preview, Help, Version, Usage };
   Mode mode = Mode::Window;
   bool sort = false;
+  bool fullSpeed = false;  // the window's "Plot at full speed"
   std::string file{};  // empty: the window without a drawing
   std::string out{};   // --render's or --preview's PNG
   std::string reason{};  // with Mode::Usage, when one is known: said before the usage line

@@ -45,8 +45,9 @@ void TForm1::QueuePlotFile(const std::string& path) {
   });
 }
 
-void TForm1::OpenWithFile(const std::string& path, bool shorterTravel) {
+void TForm1::OpenWithFile(const std::string& path, bool shorterTravel, bool fullSpeed) {
   shorterItem->setChecked(shorterTravel);
+  fullSpeedItem->setChecked(fullSpeed);
   QueuePlotFile(path);
 }
 

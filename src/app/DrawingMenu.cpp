@@ -15,6 +15,8 @@ void TForm1::CreateDrawingMenu() {
   plotItem->setShortcut(QKeySequence::Open);
   shorterItem = PopupMenu1->addAction("Shorter pen-up travel");
   shorterItem->setCheckable(true);
+  fullSpeedItem = PopupMenu1->addAction("Plot at full speed");
+  fullSpeedItem->setCheckable(true);
   pauseItem = PopupMenu1->addAction("Pause the plot");
   pauseItem->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::Key_Pause)});
   pauseItem->setEnabled(false);
@@ -32,6 +34,10 @@ void TForm1::CreateDrawingMenu() {
   addAction(saveItem);
 
   connect(plotItem, &QAction::triggered, this, [this] { plotItemClick(); });
+  connect(fullSpeedItem, &QAction::toggled, this, [this](bool on) {
+    m.demo.plots.fullSpeed = on;
+    if (m.demo.plots.innermost) ShowPlotProgress();
+  });
   connect(pauseItem, &QAction::triggered, this, [this] { pauseItemClick(); });
   connect(previewItem, &QAction::triggered, this, [this] { previewItemClick(); });
   connect(saveItem, &QAction::triggered, this, [this] { saveItemClick(); });
@@ -49,8 +55,7 @@ void TForm1::PaintBox1ContextPopup(TControl*, int X, int Y) {
 // The time is the one at the speed chosen now.
 void TForm1::ShowSummary() {
   if (const PlotRun* run = m.demo.plots.innermost) {
-    summaryItem->setText(QString::fromStdString(
-        ProgressText(run->name, run->progress, m.pacing.speedIndex, host.stepMode, run->paused)));
+    summaryItem->setText(QString::fromStdString(RunProgressText(*run)));
     return;
   }
   if (!lastDrawing) return;

@@ -56,7 +56,7 @@ int RunWindow(const CommandLine& options, char* program) {
   QGuiApplication::setDesktopFileName(GRYX_APP_ID);
   TForm1 form(time);
   form.show();
-  if (!options.file.empty()) form.OpenWithFile(options.file, options.sort);
+  if (!options.file.empty()) form.OpenWithFile(options.file, options.sort, options.fullSpeed);
   return app.exec();
 }
 

@@ -130,6 +130,7 @@ void TForm1::resetBtnClick(TControl*) { ::resetBtnClick(m); }
 void TForm1::eraseBtnClick(TControl*) { ::eraseBtnClick(m.scene, m.carriage); }
 void TForm1::slowBtnMouseDown(TControl* Sender, TMouseButton, int, int) {
   ::slowBtnMouseDown(m, Sender->Tag);
+  fullSpeedItem->setChecked(false);  // the plots paced again, from their next step
   if (m.demo.plots.innermost) ShowPlotProgress();  // the time left at the new speed
 }
 void TForm1::procboxPaint(TControl*) { ::procboxPaint(readouts); }

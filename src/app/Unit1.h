@@ -84,6 +84,9 @@ public:
   QMenu* PopupMenu1 = nullptr;
   QAction* plotItem = nullptr;     // "Plot a drawing…", the Open key (Ctrl+O)
   QAction* shorterItem = nullptr;  // "Shorter pen-up travel", checked: the greedy stroke order
+  // "Plot at full speed", checked: the plots step with no wait, shown at display rate; a speed
+  // button clears it.
+  QAction* fullSpeedItem = nullptr;
   // "Pause the plot" (Ctrl+P, or the Pause key), "Resume the plot" while the innermost running plot
   // is paused or about to be; greyed while no plot runs.
   QAction* pauseItem = nullptr;
@@ -127,6 +130,9 @@ public:
   // The innermost running plot's progress in the caption and the summary line, the pause item
   // as it stands, and the open preview brought up to date; without a plot, the caption alone.
   void ShowPlotProgress();
+  // A running plot's progress as the caption and the summary show it: the time left at the
+  // speed chosen, or at full speed at the rate measured.
+  std::string RunProgressText(const PlotRun& run) const;
   void pauseItemClick();
   void previewItemClick();
   void FormDropFiles(TControl* Sender, const std::vector<std::string>& files);
@@ -138,9 +144,9 @@ public:
   void PlotFile(const std::string& path);
   // PlotFile from the event queue, once the handler asking for it has returned.
   void QueuePlotFile(const std::string& path);
-  // The command line's FILE, once the window shows: shorter pen-up travel as --sort says, for
-  // it and for the drawings after it, then the plot queued.
-  void OpenWithFile(const std::string& path, bool shorterTravel);
+  // The command line's FILE, once the window shows: shorter pen-up travel as --sort says and
+  // full speed as --full-speed does, for it and for the drawings after it, then the plot queued.
+  void OpenWithFile(const std::string& path, bool shorterTravel, bool fullSpeed = false);
   // Asks, non-modally, before SaveSheet replaces file.
   void AskToReplace(const QString& file);
   // Writes the sheet as PNG; a failure gets a message and leaves no file.
