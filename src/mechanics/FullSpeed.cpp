@@ -64,12 +64,15 @@ void FullSpeedStepper::Draw() {
   if (m_.picture) m_.picture->RedrawAfterSteps(shown_, m_.carriage, dots);
   IHost& host = *m_.host;
   host.ShowPosition(m_.carriage.posX, m_.carriage.posY);
-  const double micros = double(ticks) / double(m_.time.cpuMHz ? m_.time.cpuMHz : 1);
-  microsPerStep_ = steps_ ? micros / double(steps_) : 0;
-  stepsPerSecond_ = micros > 0 ? double(steps_) * 1e6 / micros : 0;
-  host.ShowStepRate(microsPerStep_, stepsPerSecond_);
-  // No period to share: the steps use the processor all the time.
-  host.ShowUsage(1.0f);
+  // A dot alone leaves the figures of the last frame standing.
+  if (steps_ > 0) {
+    const double micros = double(ticks) / double(m_.time.cpuMHz ? m_.time.cpuMHz : 1);
+    microsPerStep_ = micros / double(steps_);
+    stepsPerSecond_ = micros > 0 ? double(steps_) * 1e6 / micros : 0;
+    host.ShowStepRate(microsPerStep_, stepsPerSecond_);
+    // No period to share: the steps use the processor all the time.
+    host.ShowUsage(1.0f);
+  }
   // The next frame from here: its figures take in this one's redraw and pump.
   t0_ = t;
   shown_ = m_.carriage;
@@ -91,7 +94,7 @@ void FullSpeedStepper::PresentAndPump() {
 
 void FullSpeedStepper::Finish() {
   if (!begun_) return;
-  if (steps_) Draw();
+  if (steps_ || minX_ <= maxX_) Draw();
   m_.host->PresentNow();
   begun_ = false;
 }

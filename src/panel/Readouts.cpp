@@ -46,10 +46,7 @@ void ShowProcTime(Readouts& r, const TimeBase& t, std::int64_t ticks) {
 }
 
 std::string StepRateText(double microsPerStep, double stepsPerSecond) {
-  const bool millions = stepsPerSecond >= 1e6;
-  const std::string rate = millions ? FormatFloat("0.00", stepsPerSecond / 1e6) + " M/s"
-                                    : FormatFloat("0", stepsPerSecond / 1e3) + " k/s";
-  return FormatFloat("##0.###", microsPerStep) + " (" + rate + ")";
+  return FormatFloat("##0.###", microsPerStep) + " (" + FormatFloat("0.00", stepsPerSecond / 1e6) + " M/s)";
 }
 
 void ShowStepRate(Readouts& r, double microsPerStep, double stepsPerSecond) {

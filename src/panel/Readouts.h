@@ -32,7 +32,7 @@ void ShowPosition(Readouts& r, std::int16_t posX, std::int16_t posY);
 void PadLeft(std::string& text);
 void ShowProcTime(Readouts& r, const TimeBase& t, std::int64_t ticks);
 // At full speed, in the processing time's place: "0.412 (2.43 M/s)", the mean microseconds per
-// step and the steps a second, in thousands below a million.
+// step and the millions of steps a second.
 std::string StepRateText(double microsPerStep, double stepsPerSecond);
 void ShowStepRate(Readouts& r, double microsPerStep, double stepsPerSecond);
 // fraction of the step period, not negative; clamped at 1.
