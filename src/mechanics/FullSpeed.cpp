@@ -15,7 +15,7 @@ constexpr std::uint64_t kNestedFrames = 4;
 }  // namespace
 
 void FullSpeedStepper::Begin() {
-  frameTicks_ = std::uint64_t(kPresentIntervalMs) * 1000 * m_.time.cpuMHz;
+  frameTicks_ = std::uint64_t(kFullSpeedFrameMs) * 1000 * m_.time.cpuMHz;
   t0_ = ReadTSC(m_.time);
   steps_ = 0;
   shown_ = m_.carriage;

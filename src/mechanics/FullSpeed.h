@@ -1,13 +1,18 @@
 #pragma once
 // Stepping at full speed: the steps made one after another with no wait, each marking its dot,
 // while the moving parts, the readouts and the window's events are seen to once a frame, at
-// display rate (every kPresentIntervalMs). A drawing plotted at full speed steps so; the picture
+// display rate (every kFullSpeedFrameMs). A drawing plotted at full speed steps so; the picture
 // is the one every step would have left, since all of it follows from the position and the dots.
 #include <cstdint>
 
 #include "mechanics/Carriage.h"
 
 struct MachineCore;
+
+// A frame at full speed: some 60 pictures a second, as a screen shows them. Each frame's picture
+// takes in the dots of thousands of steps all over the sheet, so it is handed on half as often
+// as a fast movement's (platform/Host.h), and the X server has no more to do than for those.
+inline constexpr std::uint32_t kFullSpeedFrameMs = 16;
 
 class FullSpeedStepper {
 public:

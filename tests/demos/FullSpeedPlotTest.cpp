@@ -23,11 +23,11 @@
 
 namespace {
 
-// The fake counter at 2400 ticks a microsecond. At 10 microseconds a read, a frame of 8 ms at
-// full speed is 800 steps, a read each, the first; those after it 799, since the frame's redraw
+// The fake counter at 2400 ticks a microsecond. At 10 microseconds a read, a frame of 16 ms at
+// full speed is 1600 steps, a read each, the first; those after it 1599, since the frame's redraw
 // and its pump read the counter too. At 1000 microseconds a read a paced fast step pumps twice.
 constexpr std::uint64_t kFullSpeedRead = 10, kPacedRead = 1000;
-constexpr std::size_t kFirstFrame = 800, kFrame = 799;
+constexpr std::size_t kFirstFrame = 1600, kFrame = 1599;
 std::size_t FramesIn(std::size_t steps) { return steps < kFirstFrame ? 0 : 1 + (steps - kFirstFrame) / kFrame; }
 
 // A machine of its own, on the heap, since its scene shows on its own bitmap.
@@ -201,9 +201,9 @@ TEST(FullSpeedPlot, AChangeOfPaceTakesEffectFromTheNextStep) {
   EXPECT_TRUE(hurried->w.screen.SamePixels(fast->w.screen));
 }
 
-// With the counter 10 microseconds on at every read, a frame after the first takes 799 steps, a
-// read each, and two reads more (the frame's redraw and the pump): its figures are 8010 / 799
-// microseconds a step and 799 steps in 8010 microseconds, shown once a frame with the position;
+// With the counter 10 microseconds on at every read, a frame after the first takes 1599 steps, a
+// read each, and two reads more (the frame's redraw and the pump): its figures are 16010 / 1599
+// microseconds a step and 1599 steps in 16010 microseconds, shown once a frame with the position;
 // the caption's time left follows that rate.
 TEST(FullSpeedPlot, TheReadoutsShowEachFramesMeanTimePerStepAndItsRate) {
   auto p = std::make_unique<Plotter>(true, kFullSpeedRead);
@@ -211,17 +211,17 @@ TEST(FullSpeedPlot, TheReadoutsShowEachFramesMeanTimePerStepAndItsRate) {
   p->onPump = [&](Plotter& q) {
     if (q.pumps < 2) return;
     EXPECT_EQ(q.host.stepRates, int(q.pumps));
-    EXPECT_DOUBLE_EQ(q.host.microsPerStep, 8010.0 / 799.0);
-    EXPECT_DOUBLE_EQ(q.host.stepsPerSecond, 799.0 * 1e6 / 8010.0);
-    EXPECT_EQ(q.host.procTime, "10.025 (0.10 M/s)");
+    EXPECT_DOUBLE_EQ(q.host.microsPerStep, 16010.0 / 1599.0);
+    EXPECT_DOUBLE_EQ(q.host.stepsPerSecond, 1599.0 * 1e6 / 16010.0);
+    EXPECT_EQ(q.host.procTime, "10.013 (0.10 M/s)");
     const PositionTexts at = PositionText(q.M().carriage.posX, q.M().carriage.posY);
     EXPECT_EQ(q.host.posX, at.x);
     EXPECT_EQ(q.host.posY, at.y);
     EXPECT_EQ(q.host.readouts.lastUsage, 100) << "the steps use all the time there is";
     const PlotRun* run = q.Plots().innermost;
     ASSERT_NE(run, nullptr);
-    EXPECT_GE(run->stepsPerSecond, 799.0 * 1e6 / 8010.0) << "between the frames' rates";
-    EXPECT_LE(run->stepsPerSecond, 800.0 * 1e6 / 8010.0);
+    EXPECT_GE(run->stepsPerSecond, 1599.0 * 1e6 / 16010.0) << "between the frames' rates";
+    EXPECT_LE(run->stepsPerSecond, 1600.0 * 1e6 / 16010.0);
     ++checked;
   };
   p->Plot(SamplePlan("harbour.svg", false));
