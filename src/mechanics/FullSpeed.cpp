@@ -70,7 +70,9 @@ void FullSpeedStepper::Draw() {
     microsPerStep_ = micros / double(steps_);
     stepsPerSecond_ = micros > 0 ? double(steps_) * 1e6 / micros : 0;
     host.ShowStepRate(microsPerStep_, stepsPerSecond_);
-    // No period to share: the steps use the processor all the time.
+    // No period to share: the steps use the processor all the time. The bar is drawn whole each
+    // frame, since a repaint of its box clears it and a length that stays is not drawn again.
+    host.ShowUsage(0.0f);
     host.ShowUsage(1.0f);
   }
   // The next frame from here: its figures take in this one's redraw and pump.
