@@ -60,7 +60,7 @@ int RunWindow(const CommandLine& options, char* program) {
   TForm1 form(time);
   form.show();
   form.drawings.SetHiding(options.hiding);
-  if (!options.file.empty()) form.OpenWithFile(options.file, options.sort);
+  if (!options.file.empty()) form.OpenWithFile(options.file, options.sort, options.fullSpeed);
   return app.exec();
 }
 

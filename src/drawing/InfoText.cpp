@@ -74,15 +74,30 @@ std::string ClockTime(std::uint64_t micros) {
   return std::to_string(s / 3600) + ":" + TwoDigits(s / 60 % 60) + ":" + TwoDigits(s % 60);
 }
 
-std::string ProgressText(std::string_view name, const PlanProgress& progress, int speedIndex, bool stepMode,
-                         bool paused) {
+namespace {
+
+std::string ProgressWithTime(std::string_view name, const PlanProgress& progress, std::uint64_t microsLeft,
+                             bool stepMode, bool paused) {
   std::string t = std::string(name) + " · " + std::to_string(progress.Percent()) + " % · ";
   if (stepMode) {
     const std::uint64_t left = progress.StepsLeft();
     t += GroupedCount(left) + (left == 1 ? " step left" : " steps left");
   } else {
-    t += ClockTime(progress.MicrosLeft(speedIndex)) + " left";
+    t += ClockTime(microsLeft) + " left";
   }
   if (paused) t += " · paused";
   return t;
+}
+
+}  // namespace
+
+std::string ProgressText(std::string_view name, const PlanProgress& progress, int speedIndex, bool stepMode,
+                         bool paused) {
+  return ProgressWithTime(name, progress, progress.MicrosLeft(speedIndex), stepMode, paused);
+}
+
+std::string ProgressTextAtRate(std::string_view name, const PlanProgress& progress, double stepsPerSecond,
+                               bool stepMode, bool paused) {
+  const double micros = stepsPerSecond > 0 ? double(progress.StepsLeft()) * 1e6 / stepsPerSecond : 0;
+  return ProgressWithTime(name, progress, std::uint64_t(micros), stepMode, paused);
 }

@@ -33,3 +33,6 @@ std::string ClockTime(std::uint64_t micros);
 // " · paused" follows.
 std::string ProgressText(std::string_view name, const PlanProgress& progress, int speedIndex, bool stepMode,
                          bool paused);
+// The same for a plot at full speed: the time the steps left take at stepsPerSecond, as measured.
+std::string ProgressTextAtRate(std::string_view name, const PlanProgress& progress, double stepsPerSecond,
+                               bool stepMode, bool paused);

@@ -69,6 +69,33 @@ TEST(CommandLine, EachFormAndEverythingElse) {
   }
 }
 
+// --full-speed is the window's: before FILE, with --sort or without, once.
+TEST(CommandLine, FullSpeedPlotsInTheWindow) {
+  static const struct {
+    std::vector<std::string> args;
+    Mode mode;
+    bool sort, fullSpeed;
+  } cases[] = {
+      {{"--full-speed", "a.svg"}, Mode::Window, false, true},
+      {{"--sort", "--full-speed", "a.svg"}, Mode::Window, true, true},
+      {{"--full-speed", "--sort", "a.svg"}, Mode::Window, true, true},
+      {{"a.svg"}, Mode::Window, false, false},
+      {{"--full-speed"}, Mode::Usage, false, false},
+      {{"a.svg", "--full-speed"}, Mode::Usage, false, false},
+      {{"--full-speed", "--full-speed", "a.svg"}, Mode::Usage, false, false},
+      {{"--info", "--full-speed", "a.svg"}, Mode::Usage, false, false},
+      {{"--full-speed", "--render", "a.svg", "o.png"}, Mode::Usage, false, false},
+  };
+  for (const auto& c : cases) {
+    const CommandLine r = ParseCommandLine(c.args);
+    EXPECT_EQ(r.mode, c.mode) << c.args.size();
+    if (c.mode == Mode::Usage) continue;
+    EXPECT_EQ(r.sort, c.sort);
+    EXPECT_EQ(r.fullSpeed, c.fullSpeed);
+  }
+  EXPECT_NE(HelpText().find("--full-speed"), std::string::npos);
+}
+
 TEST(CommandLine, VersionAndUsageTexts) {
   EXPECT_EQ(VersionText(), "gryx 1.0.0");
   EXPECT_EQ(UsageLine().find('\n'), std::string::npos);
