@@ -21,6 +21,8 @@ struct PlotRun {
   StepPoint start{};       // where the carriage stood as it began: the plan's start
   PlanProgress progress{};
   PlanPlace place{};        // where it stands in its plan
+  // At full speed, the steps a second measured over the last frames; 0 while paced.
+  double stepsPerSecond = 0;
   bool pauseWanted = false;  // the window's choice: pause before the next step, or resume
   bool paused = false;       // waiting in the pause
   std::size_t penPart = 0;   // of a plan of several pens: the part being plotted
@@ -35,6 +37,9 @@ struct PlotState {
   // steps at most every kProgressIntervalMs; the window shows the progress. None: nothing is told.
   std::function<void()> onProgress;
   std::uint32_t lastToldMs = 0;  // tick count of the last telling
+  // The window's "Plot at full speed": the plots step with no wait, shown once a frame
+  // (mechanics/FullSpeed.h), from their next step on; cleared, they are paced again at once.
+  bool fullSpeed = false;
   // "Change pens without stopping": a plot of several pens goes straight on at a change of pen
   // instead of pausing for it.
   bool changePensWithoutStopping = false;
@@ -44,6 +49,6 @@ struct PlotState {
 // and tells of it. Nothing when no plot runs.
 void TogglePause(PlotState& s);
 
-// The plot's progress as the caption and the menu say it (ProgressText); paused for a change of
-// pen, "… · paused for pen 2 of 3 (red): Resume goes on with it".
-std::string PlotRunText(const PlotRun& run, int speedIndex, bool stepMode);
+// Paused for a change of pen: " · paused for pen 2 of 3 (red): Resume goes on with it", to
+// follow the progress said without " · paused"; else nothing.
+std::string PenChangeText(const PlotRun& run);

@@ -73,6 +73,11 @@ Fit FitToPaper(const BoundingBox& box) {
 }
 
 Result<Strokes> FitOutline(const Outline& outline) {
+  Fit used;
+  return FitOutline(outline, used);
+}
+
+Result<Strokes> FitOutline(const Outline& outline, Fit& used) {
   using Refusal = Result<Strokes>;
   if (outline.Empty()) return Refusal::Refused("the drawing has no stroke");
   // Sweeps are stored as points too, so this checks them as well.
@@ -90,6 +95,7 @@ Result<Strokes> FitOutline(const Outline& outline) {
   PenCursor pens(outline.PenRuns());
 
   const Fit fit = FitToPaper(OutlineBounds(outline));
+  used = fit;
   StrokeWriter w(fit, strokes);
   outline.ForEachPiece([&](PieceKind k, PointF from, const PointF* q) {
     if (w.Overflowed()) return;

@@ -1,5 +1,7 @@
 #include "drawing/InfoText.h"
 
+#include <cmath>
+
 namespace {
 
 const char* const speedNames[4] = {"medium", "slow", "medium", "fast"};
@@ -30,18 +32,32 @@ std::string InfoFigures(std::string_view name, const PlanStats& stats) {
   return t;
 }
 
-std::string InfoText(const Drawing& drawing, const PlanStats& stats) {
-  std::string t = InfoFigures(drawing.name, stats);
+std::string WarningLines(const Drawing& drawing) {
+  std::string t;
   for (const std::string& w : drawing.warnings) t += "warning: " + w + "\n";
   return t;
+}
+
+std::string HidingLine(const HidingFigures& h) {
+  if (!h.applied) return {};
+  const double total = h.plotted + h.hidden;
+  const long tenths = total > 0 ? std::lround(1000 * h.hidden / total) : 0;
+  std::string t = "hidden: " + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) +
+                  " % of the outlines' length, covered or on no visible edge";
+  if (h.hatchLines > 0) t += "; hatching: " + GroupedCount(h.hatchLines) + " lines";
+  return t + "\n";
+}
+
+std::string InfoText(const Drawing& drawing, const PlanStats& stats) {
+  return InfoFigures(drawing.name, stats) + HidingLine(drawing.hiding) + WarningLines(drawing);
 }
 
 std::string PenPartName(const Plan& plan, std::size_t i) {
   return "pen " + std::to_string(i + 1) + " of " + std::to_string(plan.pens.size()) + " (" + plan.pens[i].ink.name + ")";
 }
 
-std::string InfoText(const Drawing& drawing, const Plan& plan) {
-  std::string t = InfoText(drawing, plan.stats);
+std::string PenLines(const Plan& plan) {
+  std::string t;
   if (plan.pens.empty()) return t;
   t += "pen changes: " + std::to_string(plan.pens.size() - 1) + "\n";
   for (std::size_t i = 0; i < plan.pens.size(); ++i) {
@@ -75,15 +91,30 @@ std::string ClockTime(std::uint64_t micros) {
   return std::to_string(s / 3600) + ":" + TwoDigits(s / 60 % 60) + ":" + TwoDigits(s % 60);
 }
 
-std::string ProgressText(std::string_view name, const PlanProgress& progress, int speedIndex, bool stepMode,
-                         bool paused) {
+namespace {
+
+std::string ProgressWithTime(std::string_view name, const PlanProgress& progress, std::uint64_t microsLeft,
+                             bool stepMode, bool paused) {
   std::string t = std::string(name) + " · " + std::to_string(progress.Percent()) + " % · ";
   if (stepMode) {
     const std::uint64_t left = progress.StepsLeft();
     t += GroupedCount(left) + (left == 1 ? " step left" : " steps left");
   } else {
-    t += ClockTime(progress.MicrosLeft(speedIndex)) + " left";
+    t += ClockTime(microsLeft) + " left";
   }
   if (paused) t += " · paused";
   return t;
+}
+
+}  // namespace
+
+std::string ProgressText(std::string_view name, const PlanProgress& progress, int speedIndex, bool stepMode,
+                         bool paused) {
+  return ProgressWithTime(name, progress, progress.MicrosLeft(speedIndex), stepMode, paused);
+}
+
+std::string ProgressTextAtRate(std::string_view name, const PlanProgress& progress, double stepsPerSecond,
+                               bool stepMode, bool paused) {
+  const double micros = stepsPerSecond > 0 ? double(progress.StepsLeft()) * 1e6 / stepsPerSecond : 0;
+  return ProgressWithTime(name, progress, std::uint64_t(micros), stepMode, paused);
 }

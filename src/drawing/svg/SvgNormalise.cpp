@@ -30,6 +30,8 @@ constexpr const char* kClipText = "text in a clip path cuts everything away: sin
 constexpr const char* kMissingCharacters = "text characters no face has are left out";
 constexpr const char* kImages = "images are not plotted";
 constexpr const char* kForeign = "foreignObject content is not plotted";
+constexpr const char* kFlowedText = "Inkscape's flowed text (flowRoot) is not plotted";
+constexpr const char* kSvgFonts = "the file's own SVG fonts are not read: its text is drawn in the single-stroke faces";
 constexpr const char* kMasks = "masks are not plotted: the shapes are drawn without them";
 constexpr const char* kFilters = "filters are not plotted: the shapes are drawn without them";
 constexpr const char* kPatterns = "patterns are not plotted: the shapes they fill are drawn as outlines";
@@ -48,6 +50,7 @@ struct Context {
   int depth = 0;
   int references = 0;
   bool instance = false;  // made by a reference, and counted
+  double opacity = 1;     // the groups' opacities, multiplied
 };
 
 // A viewport's size given by a <use> of a symbol or an svg.
@@ -91,8 +94,10 @@ public:
         text_(doc, cascade_, options.languages, options.maxTextPathChords, *this, warnings) {}
 
   Result<SvgTree> Run() {
-    for (const SvgElement& e : doc_.Elements())
+    for (const SvgElement& e : doc_.Elements()) {
       if (e.tag == SvgTag::Animation) warnings_.Add(kAnimation);
+      svgFonts_ = svgFonts_ || (e.tag == SvgTag::Other && doc_.NameOf(e.name) == "font");
+    }
     const SvgStyle initial;
     Element(0, Context{Affine{}, {initial.fontSize, 300, 150}, &initial}, nullptr);
     if (full_) return Result<SvgTree>::Refused(kTooManyPoints);
@@ -131,19 +136,27 @@ private:
 
   void Element(int el, const Context& parent, const UseSize* size) {
     const SvgTag tag = doc_[el].tag;
+    if (tag == SvgTag::Other && doc_.NameOf(doc_[el].name) == "flowRoot") {
+      tree_.leftOut.flowedText = true;
+      return warnings_.Add(kFlowedText);
+    }
     if (full_ || !(Rendered(tag) || (tag == SvgTag::Symbol && size))) return;
     if (parent.depth >= kMaxSvgDepth) return warnings_.Add(kSvgTooDeep);
     if (parent.instance && ++instances_ > options_.maxInstances) return warnings_.Add(kInstances);
     if (!ConditionsHold(doc_, el, options_.languages)) return;
     const SvgStyle style = ComputeStyle(cascade_.Declared(el), *parent.style);
     // display does not apply to a symbol: one kept in a hidden place still draws through <use>.
-    if ((style.displayNone && tag != SvgTag::Symbol) || !(style.opacity > 0)) return;
+    if ((style.displayNone && tag != SvgTag::Symbol) || !(style.opacity > 0)) {
+      tree_.leftOut.hiddenShapes = true;
+      return;
+    }
     Context ctx = parent;
     ctx.transform = parent.transform * (tag == SvgTag::Symbol ? Affine{} : LocalTransform(el, style));
     if (ctx.transform.Singular()) return;
     ctx.style = &style;
     ctx.basis.fontSize = style.fontSize;
     ctx.depth = parent.depth + 1;
+    ctx.opacity = parent.opacity * style.opacity;
     if (style.mask) warnings_.Add(kMasks);
     if (style.filter) warnings_.Add(kFilters);
     if (style.clipPathShape) warnings_.Add(kClipShapes);
@@ -167,7 +180,9 @@ private:
       case SvgTag::Symbol: return Viewport(el, ctx, size);
       case SvgTag::Use: return Use(el, ctx);
       case SvgTag::Text: return Text(el, ctx);
-      case SvgTag::Image: return warnings_.Add(kImages);
+      case SvgTag::Image:
+        tree_.leftOut.images = true;
+        return warnings_.Add(kImages);
       case SvgTag::ForeignObject: return warnings_.Add(kForeign);
       default: return Shape(el, tag, ctx);
     }
@@ -210,7 +225,12 @@ private:
     const bool cut = bounded && !ctx.style->overflowVisible;
     const std::size_t group = cut ? OpenGroup() : 0;
     ChildrenOf(el, inner);
-    if (cut) CloseGroup(group, [&](std::size_t, std::size_t) { return AddClip(RectClip(x, y, w, h, ctx.transform)); });
+    if (cut)
+      CloseGroup(group, [&](std::size_t, std::size_t) {
+        SvgClip clip = RectClip(x, y, w, h, ctx.transform);
+        clip.page = el == 0;
+        return AddClip(std::move(clip));
+      });
   }
 
   // The root's viewport: its width and height (percentages count as not given); one missing is
@@ -260,6 +280,10 @@ private:
   // The text's glyphs and lines as one outline in its user units. Its characters count against the
   // point limit, so that a file of endless text (or of many uses of one) stops early.
   void Text(int el, const Context& ctx) {
+    if (svgFonts_) {
+      tree_.leftOut.svgFontText = true;
+      warnings_.Add(kSvgFonts);
+    }
     const SvgTextInput text = text_.Gather(el, *ctx.style, ctx.basis, kMaxSvgDepth - ctx.depth);
     textCharacters_ += text.chars.codes.size();
     if (textCharacters_ > options_.maxTextCharacters) {
@@ -282,8 +306,9 @@ private:
     n.transform = ctx.transform;
     n.shape.kind = SvgShape::Kind::Outline;
     n.shape.outline = &strokes;
-    const SvgStyle& s = *ctx.style;
-    n.paint = PaintOf(s, Shows(s.fill, s, s.fillOpacity), s.strokeWidth.value > 0 && Shows(s.stroke, s, s.strokeOpacity));
+    n.paint.lines = true;
+    n.paint.stroke = true;
+    n.paint.strokeRgb = PaintRgb(ctx.style->fill, *ctx.style);
     tree_.nodes.push_back(n);
   }
 
@@ -370,14 +395,32 @@ private:
     // A line has no inside to fill, nor has a path along a line: a dashed stroke is its dashes.
     const bool filled = tag != SvgTag::Line && Shows(s.fill, s, s.fillOpacity) &&
                         !(stroked && !s.dashArray.empty() && !HasArea(shape));
+    tree_.leftOut.hiddenShapes = tree_.leftOut.hiddenShapes || !s.visible || !(filled || stroked);
     if (s.visible && (filled || stroked)) {
       SvgNode n;
       n.transform = ctx.transform;
       n.shape = stroked && !filled ? Dashed(el, shape, ctx) : shape;
-      n.paint = PaintOf(s, filled, stroked);
+      n.paint = PaintOf(s, filled, stroked, width, ctx.opacity);
+      n.filled = filled;
       tree_.nodes.push_back(n);
     }
     if (s.visible && TakesMarkers(tag)) Markers(shape, ctx, width);
+  }
+
+  SvgNodePaint PaintOf(const SvgStyle& s, bool filled, bool stroked, double width, double opacity) {
+    auto opaque = [&](const SvgPaint& p, double o) {
+      return p.kind == SvgPaint::Kind::Color && PaintAlpha(p, s) * o * opacity >= 1;
+    };
+    SvgNodePaint p;
+    p.fill = filled, p.stroke = stroked;
+    p.fillOpaque = filled && opaque(s.fill, s.fillOpacity);
+    p.strokeOpaque = stroked && opaque(s.stroke, s.strokeOpacity);
+    p.fillRgb = ColourOf(s.fill, s), p.strokeRgb = ColourOf(s.stroke, s);
+    p.evenOdd = s.fillEvenOdd;
+    p.width = width;
+    p.join = std::uint8_t(s.lineJoin), p.cap = std::uint8_t(s.lineCap);
+    p.miterLimit = s.miterLimit;
+    return p;
   }
 
   // Whether the shape's fill covers anything: some subpath, closed as a fill closes it, encloses
@@ -426,27 +469,23 @@ private:
     return PaintAlpha(fallback, s) > 0;
   }
 
-  SvgNodePaint PaintOf(const SvgStyle& s, bool filled, bool stroked) {
-    SvgNodePaint p{.filled = filled, .stroked = stroked};
-    if (filled) p.fillColour = ColourOf(s.fill, s);
-    if (stroked) p.strokeColour = ColourOf(s.stroke, s);
-    return p;
-  }
-
-  // The colour a paint that shows draws in: a gradient's first stop that shows, a fallback's
-  // colour; black for a pattern and a marker's context paint.
+  // The colour a paint draws in (0xRRGGBB): a gradient's first stop that shows, a missing
+  // server's fallback colour; black for a pattern and a marker's context paint.
   std::uint32_t ColourOf(const SvgPaint& paint, const SvgStyle& s) {
-    if (paint.kind == SvgPaint::Kind::Color) return ColorRgb(paint.color, s);
-    if (paint.kind != SvgPaint::Kind::Server) return 0;
+    if (paint.kind != SvgPaint::Kind::Server) return PaintRgb(paint, s);
     const int server = Target(paint.reference);
     const SvgTag tag = server >= 0 ? doc_[server].tag : SvgTag::Other;
-    if (tag == SvgTag::LinearGradient || tag == SvgTag::RadialGradient) return FirstStopColour(server);
+    if (tag == SvgTag::LinearGradient || tag == SvgTag::RadialGradient) {
+      const int stop = FirstStopShown(server);
+      if (stop < 0) return 0;
+      const SvgStyle& st = DocumentStyle(stop);
+      return st.stopColor.current ? st.colorRgb : st.stopColor.rgb;
+    }
     if (tag == SvgTag::Pattern || paint.fallback != SvgPaint::Kind::Color) return 0;
-    return ColorRgb(paint.fallbackColor, s);
+    return paint.fallbackColor.current ? s.colorRgb : paint.fallbackColor.rgb;
   }
 
-  // A gradient's stops, or those of the gradient it refers to, in turn until one shows: the
-  // index of that one, or -1.
+  // A gradient's stops, or those of the gradient it refers to, until one shows: that one, or -1.
   int FirstStopShown(int gradient) {
     for (int hops = 0; gradient >= 0 && hops < kMaxSvgReferences; ++hops) {
       bool stops = false;
@@ -463,13 +502,6 @@ private:
       gradient = ref.starts_with("#") ? doc_.ById(ref.substr(1)) : -1;
     }
     return -1;
-  }
-
-  std::uint32_t FirstStopColour(int gradient) {
-    const int stop = FirstStopShown(gradient);
-    if (stop < 0) return 0;
-    const SvgStyle& s = DocumentStyle(stop);
-    return ColorRgb(s.stopColor, s);
   }
 
   // A gradient paints nothing without stops or when every stop is transparent; its stops may
@@ -559,7 +591,7 @@ private:
     const Affine space = ctx.transform * Affine::Translate(v.at.x, v.at.y) * Affine::Rotate(Orientation(m, v, start)) *
                          Affine::Scale(scale, scale) * Affine::Translate(-ref.x, -ref.y);
     Context inner{space * view, {style.fontSize, hasBox ? box.width : mw, hasBox ? box.height : mh}, &style,
-                  ctx.depth + 1, ctx.references + 1, true};
+                  ctx.depth + 1, ctx.references + 1, true, ctx.opacity};
     if (inner.transform.Singular()) return;
     active_.push_back(m);
     const std::size_t group = style.overflowVisible ? 0 : OpenGroup();
@@ -732,6 +764,7 @@ private:
   std::size_t textCharacters_ = 0;
   MissingCharacters missing_;
   std::size_t missingSlot_ = 0;
+  bool svgFonts_ = false;  // the file has <font> elements
 };
 
 }  // namespace

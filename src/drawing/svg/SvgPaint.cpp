@@ -2,96 +2,93 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <vector>
 
 #include "drawing/svg/SvgNumbers.h"
 
 namespace {
 
-// CSS's named colours, as 0xRRGGBB.
-struct NamedColor {
-  std::string_view name;
-  std::uint32_t rgb;
+// CSS's named colours.
+constexpr std::string_view kColorNames[] = {
+    "aliceblue", "antiquewhite", "aqua", "aquamarine", "azure", "beige", "bisque", "black", "blanchedalmond",
+    "blue", "blueviolet", "brown", "burlywood", "cadetblue", "chartreuse", "chocolate", "coral", "cornflowerblue",
+    "cornsilk", "crimson", "cyan", "darkblue", "darkcyan", "darkgoldenrod", "darkgray", "darkgreen", "darkgrey",
+    "darkkhaki", "darkmagenta", "darkolivegreen", "darkorange", "darkorchid", "darkred", "darksalmon",
+    "darkseagreen", "darkslateblue", "darkslategray", "darkslategrey", "darkturquoise", "darkviolet", "deeppink",
+    "deepskyblue", "dimgray", "dimgrey", "dodgerblue", "firebrick", "floralwhite", "forestgreen", "fuchsia",
+    "gainsboro", "ghostwhite", "gold", "goldenrod", "gray", "green", "greenyellow", "grey", "honeydew", "hotpink",
+    "indianred", "indigo", "ivory", "khaki", "lavender", "lavenderblush", "lawngreen", "lemonchiffon", "lightblue",
+    "lightcoral", "lightcyan", "lightgoldenrodyellow", "lightgray", "lightgreen", "lightgrey", "lightpink",
+    "lightsalmon", "lightseagreen", "lightskyblue", "lightslategray", "lightslategrey", "lightsteelblue",
+    "lightyellow", "lime", "limegreen", "linen", "magenta", "maroon", "mediumaquamarine", "mediumblue",
+    "mediumorchid", "mediumpurple", "mediumseagreen", "mediumslateblue", "mediumspringgreen", "mediumturquoise",
+    "mediumvioletred", "midnightblue", "mintcream", "mistyrose", "moccasin", "navajowhite", "navy", "oldlace",
+    "olive", "olivedrab", "orange", "orangered", "orchid", "palegoldenrod", "palegreen", "paleturquoise",
+    "palevioletred", "papayawhip", "peachpuff", "peru", "pink", "plum", "powderblue", "purple", "rebeccapurple",
+    "red", "rosybrown", "royalblue", "saddlebrown", "salmon", "sandybrown", "seagreen", "seashell", "sienna",
+    "silver", "skyblue", "slateblue", "slategray", "slategrey", "snow", "springgreen", "steelblue", "tan", "teal",
+    "thistle", "tomato", "turquoise", "violet", "wheat", "white", "whitesmoke", "yellow", "yellowgreen",
 };
-constexpr NamedColor kColorNames[] = {
-    {"aliceblue", 0xf0f8ff}, {"antiquewhite", 0xfaebd7}, {"aqua", 0x00ffff}, {"aquamarine", 0x7fffd4},
-    {"azure", 0xf0ffff}, {"beige", 0xf5f5dc}, {"bisque", 0xffe4c4}, {"black", 0x000000},
-    {"blanchedalmond", 0xffebcd}, {"blue", 0x0000ff}, {"blueviolet", 0x8a2be2}, {"brown", 0xa52a2a},
-    {"burlywood", 0xdeb887}, {"cadetblue", 0x5f9ea0}, {"chartreuse", 0x7fff00}, {"chocolate", 0xd2691e},
-    {"coral", 0xff7f50}, {"cornflowerblue", 0x6495ed}, {"cornsilk", 0xfff8dc}, {"crimson", 0xdc143c},
-    {"cyan", 0x00ffff}, {"darkblue", 0x00008b}, {"darkcyan", 0x008b8b}, {"darkgoldenrod", 0xb8860b},
-    {"darkgray", 0xa9a9a9}, {"darkgreen", 0x006400}, {"darkgrey", 0xa9a9a9}, {"darkkhaki", 0xbdb76b},
-    {"darkmagenta", 0x8b008b}, {"darkolivegreen", 0x556b2f}, {"darkorange", 0xff8c00},
-    {"darkorchid", 0x9932cc}, {"darkred", 0x8b0000}, {"darksalmon", 0xe9967a}, {"darkseagreen", 0x8fbc8f},
-    {"darkslateblue", 0x483d8b}, {"darkslategray", 0x2f4f4f}, {"darkslategrey", 0x2f4f4f},
-    {"darkturquoise", 0x00ced1}, {"darkviolet", 0x9400d3}, {"deeppink", 0xff1493}, {"deepskyblue", 0x00bfff},
-    {"dimgray", 0x696969}, {"dimgrey", 0x696969}, {"dodgerblue", 0x1e90ff}, {"firebrick", 0xb22222},
-    {"floralwhite", 0xfffaf0}, {"forestgreen", 0x228b22}, {"fuchsia", 0xff00ff}, {"gainsboro", 0xdcdcdc},
-    {"ghostwhite", 0xf8f8ff}, {"gold", 0xffd700}, {"goldenrod", 0xdaa520}, {"gray", 0x808080},
-    {"green", 0x008000}, {"greenyellow", 0xadff2f}, {"grey", 0x808080}, {"honeydew", 0xf0fff0},
-    {"hotpink", 0xff69b4}, {"indianred", 0xcd5c5c}, {"indigo", 0x4b0082}, {"ivory", 0xfffff0},
-    {"khaki", 0xf0e68c}, {"lavender", 0xe6e6fa}, {"lavenderblush", 0xfff0f5}, {"lawngreen", 0x7cfc00},
-    {"lemonchiffon", 0xfffacd}, {"lightblue", 0xadd8e6}, {"lightcoral", 0xf08080}, {"lightcyan", 0xe0ffff},
-    {"lightgoldenrodyellow", 0xfafad2}, {"lightgray", 0xd3d3d3}, {"lightgreen", 0x90ee90},
-    {"lightgrey", 0xd3d3d3}, {"lightpink", 0xffb6c1}, {"lightsalmon", 0xffa07a}, {"lightseagreen", 0x20b2aa},
-    {"lightskyblue", 0x87cefa}, {"lightslategray", 0x778899}, {"lightslategrey", 0x778899},
-    {"lightsteelblue", 0xb0c4de}, {"lightyellow", 0xffffe0}, {"lime", 0x00ff00}, {"limegreen", 0x32cd32},
-    {"linen", 0xfaf0e6}, {"magenta", 0xff00ff}, {"maroon", 0x800000}, {"mediumaquamarine", 0x66cdaa},
-    {"mediumblue", 0x0000cd}, {"mediumorchid", 0xba55d3}, {"mediumpurple", 0x9370db},
-    {"mediumseagreen", 0x3cb371}, {"mediumslateblue", 0x7b68ee}, {"mediumspringgreen", 0x00fa9a},
-    {"mediumturquoise", 0x48d1cc}, {"mediumvioletred", 0xc71585}, {"midnightblue", 0x191970},
-    {"mintcream", 0xf5fffa}, {"mistyrose", 0xffe4e1}, {"moccasin", 0xffe4b5}, {"navajowhite", 0xffdead},
-    {"navy", 0x000080}, {"oldlace", 0xfdf5e6}, {"olive", 0x808000}, {"olivedrab", 0x6b8e23},
-    {"orange", 0xffa500}, {"orangered", 0xff4500}, {"orchid", 0xda70d6}, {"palegoldenrod", 0xeee8aa},
-    {"palegreen", 0x98fb98}, {"paleturquoise", 0xafeeee}, {"palevioletred", 0xdb7093},
-    {"papayawhip", 0xffefd5}, {"peachpuff", 0xffdab9}, {"peru", 0xcd853f}, {"pink", 0xffc0cb},
-    {"plum", 0xdda0dd}, {"powderblue", 0xb0e0e6}, {"purple", 0x800080}, {"rebeccapurple", 0x663399},
-    {"red", 0xff0000}, {"rosybrown", 0xbc8f8f}, {"royalblue", 0x4169e1}, {"saddlebrown", 0x8b4513},
-    {"salmon", 0xfa8072}, {"sandybrown", 0xf4a460}, {"seagreen", 0x2e8b57}, {"seashell", 0xfff5ee},
-    {"sienna", 0xa0522d}, {"silver", 0xc0c0c0}, {"skyblue", 0x87ceeb}, {"slateblue", 0x6a5acd},
-    {"slategray", 0x708090}, {"slategrey", 0x708090}, {"snow", 0xfffafa}, {"springgreen", 0x00ff7f},
-    {"steelblue", 0x4682b4}, {"tan", 0xd2b48c}, {"teal", 0x008080}, {"thistle", 0xd8bfd8},
-    {"tomato", 0xff6347}, {"turquoise", 0x40e0d0}, {"violet", 0xee82ee}, {"wheat", 0xf5deb3},
-    {"white", 0xffffff}, {"whitesmoke", 0xf5f5f5}, {"yellow", 0xffff00}, {"yellowgreen", 0x9acd32},
+
+// Their values, in the same order.
+constexpr std::uint32_t kColorValues[] = {
+    0xF0F8FF, 0xFAEBD7, 0x00FFFF, 0x7FFFD4, 0xF0FFFF, 0xF5F5DC, 0xFFE4C4, 0x000000, 0xFFEBCD, 0x0000FF,
+    0x8A2BE2, 0xA52A2A, 0xDEB887, 0x5F9EA0, 0x7FFF00, 0xD2691E, 0xFF7F50, 0x6495ED, 0xFFF8DC, 0xDC143C,
+    0x00FFFF, 0x00008B, 0x008B8B, 0xB8860B, 0xA9A9A9, 0x006400, 0xA9A9A9, 0xBDB76B, 0x8B008B, 0x556B2F,
+    0xFF8C00, 0x9932CC, 0x8B0000, 0xE9967A, 0x8FBC8F, 0x483D8B, 0x2F4F4F, 0x2F4F4F, 0x00CED1, 0x9400D3,
+    0xFF1493, 0x00BFFF, 0x696969, 0x696969, 0x1E90FF, 0xB22222, 0xFFFAF0, 0x228B22, 0xFF00FF, 0xDCDCDC,
+    0xF8F8FF, 0xFFD700, 0xDAA520, 0x808080, 0x008000, 0xADFF2F, 0x808080, 0xF0FFF0, 0xFF69B4, 0xCD5C5C,
+    0x4B0082, 0xFFFFF0, 0xF0E68C, 0xE6E6FA, 0xFFF0F5, 0x7CFC00, 0xFFFACD, 0xADD8E6, 0xF08080, 0xE0FFFF,
+    0xFAFAD2, 0xD3D3D3, 0x90EE90, 0xD3D3D3, 0xFFB6C1, 0xFFA07A, 0x20B2AA, 0x87CEFA, 0x778899, 0x778899,
+    0xB0C4DE, 0xFFFFE0, 0x00FF00, 0x32CD32, 0xFAF0E6, 0xFF00FF, 0x800000, 0x66CDAA, 0x0000CD, 0xBA55D3,
+    0x9370DB, 0x3CB371, 0x7B68EE, 0x00FA9A, 0x48D1CC, 0xC71585, 0x191970, 0xF5FFFA, 0xFFE4E1, 0xFFE4B5,
+    0xFFDEAD, 0x000080, 0xFDF5E6, 0x808000, 0x6B8E23, 0xFFA500, 0xFF4500, 0xDA70D6, 0xEEE8AA, 0x98FB98,
+    0xAFEEEE, 0xDB7093, 0xFFEFD5, 0xFFDAB9, 0xCD853F, 0xFFC0CB, 0xDDA0DD, 0xB0E0E6, 0x800080, 0x663399,
+    0xFF0000, 0xBC8F8F, 0x4169E1, 0x8B4513, 0xFA8072, 0xF4A460, 0x2E8B57, 0xFFF5EE, 0xA0522D, 0xC0C0C0,
+    0x87CEEB, 0x6A5ACD, 0x708090, 0x708090, 0xFFFAFA, 0x00FF7F, 0x4682B4, 0xD2B48C, 0x008080, 0xD8BFD8,
+    0xFF6347, 0x40E0D0, 0xEE82EE, 0xF5DEB3, 0xFFFFFF, 0xF5F5F5, 0xFFFF00, 0x9ACD32,
 };
+static_assert(std::size(kColorValues) == std::size(kColorNames));
 
 bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 int HexValue(char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
 
-// $00BBGGRR.
-std::uint32_t Bgr(std::uint32_t r, std::uint32_t g, std::uint32_t b) { return r | g << 8 | b << 16; }
-
-std::uint32_t Channel(double v) { return std::uint32_t(std::lround(std::clamp(v, 0.0, 255.0))); }
-
-// CSS Color 3's HSL to RGB: hue in degrees, saturation and lightness 0..1.
-std::uint32_t FromHsl(double h, double sat, double light) {
-  h = std::fmod(std::fmod(h, 360) + 360, 360) / 360;
-  const double m2 = light <= 0.5 ? light * (sat + 1) : light + sat - light * sat, m1 = light * 2 - m2;
-  auto hue = [&](double t) {
-    if (t < 0) t += 1;
-    if (t > 1) t -= 1;
-    if (t * 6 < 1) return m1 + (m2 - m1) * t * 6;
-    if (t * 2 < 1) return m2;
-    if (t * 3 < 2) return m1 + (m2 - m1) * (2.0 / 3 - t) * 6;
-    return m1;
-  };
-  return Bgr(Channel(hue(h + 1.0 / 3) * 255), Channel(hue(h) * 255), Channel(hue(h - 1.0 / 3) * 255));
-}
-
 bool HexColor(std::string_view s, SvgColor& out) {
-  const std::string_view d = s.substr(1);
-  if (!std::all_of(d.begin(), d.end(), IsHex)) return false;
-  auto one = [&](std::size_t i) { return std::uint32_t(HexValue(d[i]) * 17); };
-  auto two = [&](std::size_t i) { return std::uint32_t(HexValue(d[i]) * 16 + HexValue(d[i + 1])); };
-  switch (d.size()) {
-    case 3: out = {1, false, Bgr(one(0), one(1), one(2))}; return true;
-    case 6: out = {1, false, Bgr(two(0), two(2), two(4))}; return true;
-    case 4: out = {one(3) / 255.0, false, Bgr(one(0), one(1), one(2))}; return true;
-    case 8: out = {two(6) / 255.0, false, Bgr(two(0), two(2), two(4))}; return true;
+  const std::string_view digits = s.substr(1);
+  if (!std::all_of(digits.begin(), digits.end(), IsHex)) return false;
+  auto channel = [&](std::size_t i) {
+    return digits.size() <= 4 ? std::uint32_t(HexValue(digits[i]) * 17)
+                              : std::uint32_t(HexValue(digits[2 * i]) * 16 + HexValue(digits[2 * i + 1]));
+  };
+  switch (digits.size()) {
+    case 3:
+    case 6: out = {1, false}; break;
+    case 4: out = {HexValue(digits[3]) * 17 / 255.0, false}; break;
+    case 8: out = {(HexValue(digits[6]) * 16 + HexValue(digits[7])) / 255.0, false}; break;
     default: return false;
   }
+  out.rgb = channel(0) << 16 | channel(1) << 8 | channel(2);
+  return true;
+}
+
+std::uint32_t RgbValue(double r, double g, double b) {
+  auto channel = [](double v) { return std::uint32_t(std::clamp(std::nearbyint(v), 0.0, 255.0)); };
+  return channel(r) << 16 | channel(g) << 8 | channel(b);
+}
+
+// CSS's hsl(): hue in degrees, saturation and lightness from 0 to 1 (values above 1 read as per cent).
+std::uint32_t HslValue(double h, double s, double l) {
+  if (s > 1) s /= 100;
+  if (l > 1) l /= 100;
+  s = std::clamp(s, 0.0, 1.0), l = std::clamp(l, 0.0, 1.0);
+  h = std::fmod(std::isfinite(h) ? h : 0, 360.0);
+  if (h < 0) h += 360;
+  auto f = [&](double n) {
+    const double k = std::fmod(n + h / 30, 12.0), a = s * std::min(l, 1 - l);
+    return 255 * (l - a * std::max(-1.0, std::min({k - 3, 9 - k, 1.0})));
+  };
+  return RgbValue(f(0), f(8), f(4));
 }
 
 // rgb(), rgba(), hsl(), hsla(): three components and an optional alpha after a comma or a slash.
@@ -104,8 +101,7 @@ bool FunctionColor(std::string_view s, SvgColor& out) {
   const std::string_view args = s.substr(open + 1, s.size() - open - 2);
   std::size_t pos = 0;
   int n = 0;
-  double alpha = 1;
-  double c[3] = {};
+  double alpha = 1, c[3] = {};
   SkipSpaces(args, pos);
   while (pos < args.size()) {
     if (n == 3 && args[pos] == '/') {
@@ -121,14 +117,12 @@ bool FunctionColor(std::string_view s, SvgColor& out) {
       while (pos < args.size() && ((args[pos] >= 'a' && args[pos] <= 'z') || (args[pos] >= 'A' && args[pos] <= 'Z'))) ++pos;
     }
     if (n == 3) alpha = std::clamp(percent ? v / 100 : v, 0.0, 1.0);
-    else c[n] = hsl ? (n == 0 ? v : v / 100) : (percent ? v * 2.55 : v);
+    else c[n] = percent && !(hsl && n == 0) ? (hsl ? v / 100 : v * 2.55) : v;
     ++n;
     SkipSeparator(args, pos);
   }
   if (n < 3) return false;
-  const std::uint32_t rgb = hsl ? FromHsl(c[0], std::clamp(c[1], 0.0, 1.0), std::clamp(c[2], 0.0, 1.0))
-                                : Bgr(Channel(c[0]), Channel(c[1]), Channel(c[2]));
-  out = {alpha, false, rgb};
+  out = {alpha, false, hsl ? HslValue(c[0], c[1], c[2]) : RgbValue(c[0], c[1], c[2])};
   return true;
 }
 
@@ -144,9 +138,9 @@ bool PlainColor(std::string_view s, SvgColor& out) {
     out = {0, false};
     return true;
   }
-  for (const NamedColor& n : kColorNames)
-    if (EqualsIgnoringCase(s, n.name)) {
-      out = {1, false, Bgr(n.rgb >> 16, (n.rgb >> 8) & 0xff, n.rgb & 0xff)};
+  for (std::size_t i = 0; i < std::size(kColorNames); ++i)
+    if (EqualsIgnoringCase(s, kColorNames[i])) {
+      out = {1, false, kColorValues[i]};
       return true;
     }
   return false;

@@ -1,7 +1,6 @@
 #pragma once
-// Paints and colours, as far as a plotter needs them: whether a paint shows at all, and in which
-// colour, the pen's. A colour is its alpha and its red, green and blue (named colours, #rgb[a],
-// #rrggbb[aa], rgb(a), hsl(a), transparent, currentColor);
+// Paints and colours, as far as a plotter needs them: whether a paint shows at all. A colour is
+// only its alpha (named colours, #rgb[a], #rrggbb[aa], rgb(a), hsl(a), transparent, currentColor);
 // a paint is none, a colour, a reference to a paint server with an optional fallback, or the
 // context's paint of a marker.
 #include <cstdint>
@@ -9,8 +8,8 @@
 
 struct SvgColor {
   double alpha = 1;
-  bool current = false;  // currentColor: the element's own color property
-  std::uint32_t rgb = 0;  // $00BBGGRR; black for currentColor, which the style resolves
+  bool current = false;  // currentColor: the alpha of the element's own color property
+  std::uint32_t rgb = 0;  // 0xRRGGBB, for what covers what
 };
 
 struct SvgPaint {

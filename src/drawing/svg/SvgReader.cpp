@@ -1,6 +1,8 @@
 #include "drawing/svg/SvgReader.h"
 
 #include <QLocale>
+#include <string>
+#include <vector>
 
 #include "drawing/model/PenPalette.h"
 #include "drawing/svg/SvgDocument.h"
@@ -8,6 +10,21 @@
 #include "drawing/svg/SvgWalk.h"
 
 namespace {
+
+// Why nothing is drawn, from what was left out: "the drawing has only images and hidden shapes,
+// which are not plotted".
+std::string NothingDrawn(const SvgLeftOut& left) {
+  if (left.svgFontText) return "the drawing's text is set in the file's own SVG fonts, which are not read";
+  std::vector<std::string> kinds;
+  if (left.images) kinds.push_back("images");
+  if (left.flowedText) kinds.push_back("Inkscape's flowed text (flowRoot)");
+  if (left.hiddenShapes) kinds.push_back("hidden shapes");
+  if (kinds.empty()) return {};
+  std::string s = "the drawing has only ";
+  for (std::size_t i = 0; i < kinds.size(); ++i) s += (i == 0 ? "" : i + 1 == kinds.size() ? " and " : ", ") + kinds[i];
+  if (kinds.size() == 1 && left.hiddenShapes) return s;
+  return s + (kinds.size() == 1 && left.flowedText ? ", which is not plotted" : ", which are not plotted");
+}
 
 SvgReadOptions FromLocale() {
   SvgReadOptions options;
@@ -19,21 +36,14 @@ SvgReadOptions FromLocale() {
   return options;
 }
 
-// The pen of each path node by its colour; none when all are one pen.
-std::vector<std::uint8_t> NodePens(const SvgTree& tree, OutlineRead& out) {
-  PenPalette palette;
-  std::vector<std::uint8_t> pens(tree.nodes.size());
-  for (std::size_t i = 0; i < tree.nodes.size(); ++i)
-    if (tree.nodes[i].kind == SvgNode::Kind::Path) pens[i] = palette.PenFor(tree.nodes[i].paint.PenColour(), out.warnings);
-  out.pens = palette.Taken();
-  if (out.pens.empty()) pens.clear();
-  return pens;
-}
-
 }  // namespace
 
-ReadOutcome ReadSvg(std::string_view bytes) {
-  static const SvgReadOptions options = FromLocale();
+ReadOutcome ReadSvg(std::string_view bytes) { return ReadSvg(bytes, HidingOptions{}); }
+
+ReadOutcome ReadSvg(std::string_view bytes, const HidingOptions& hiding) {
+  static const SvgReadOptions locale = FromLocale();
+  SvgReadOptions options = locale;
+  options.hiding = hiding;
   return ReadSvg(bytes, options);
 }
 
@@ -43,9 +53,12 @@ ReadOutcome ReadSvg(std::string_view bytes, const SvgReadOptions& options) {
   OutlineRead out;
   const Result<SvgTree> tree = NormaliseSvg(*doc, options, out.warnings);
   if (!tree) return ReadOutcome::Refused(tree.reason());
-  const std::vector<std::uint8_t> pens = NodePens(*tree, out);
-  const SvgDrawn drawn = DrawTree(*tree, out.outline, pens.empty() ? nullptr : &pens);
+  SvgPens pens{.warnings = &out.warnings};
+  const SvgDrawn drawn = DrawTree(*tree, out.outline, options.hiding, &pens);
+  out.pens = pens.palette.Taken();
   if (!drawn.refusal.empty()) return ReadOutcome::Refused(drawn.refusal);
+  out.hiding = drawn.hiding;
   if (drawn.dataError) out.warnings.Add(kSvgDataError);
+  if (out.outline.Empty()) out.nothingDrawn = NothingDrawn(tree->leftOut);
   return out;
 }

@@ -24,15 +24,23 @@ struct SvgClipShape {
 struct SvgClip {
   std::vector<SvgClipShape> shapes;
   int within = -1;
+  bool page = false;  // the root viewport's: the page, whose cut of a fill keeps its edge
 };
 
-// A path's paint: whether it is filled and stroked, and in which colours ($00BBGGRR: a gradient's
-// first stop that shows, currentColor resolved). It is drawn with the pen of its stroke's colour,
-// or of its fill's when it is only filled.
+// How a path's paint covers what was painted before it: a fill or a stroke shows when it paints
+// at all, is opaque when its alpha, its opacity and the groups' opacities make 1.
 struct SvgNodePaint {
-  bool filled = false, stroked = false;
-  std::uint32_t fillColour = 0, strokeColour = 0;
-  std::uint32_t PenColour() const { return stroked ? strokeColour : fillColour; }
+  bool fill = false, stroke = false;
+  bool fillOpaque = false, strokeOpaque = false;
+  std::uint32_t fillRgb = 0, strokeRgb = 0;
+  bool evenOdd = false;
+  double width = 0;  // the stroke's, in the path's user units
+  std::uint8_t join = 0, cap = 0;  // SvgLineJoin, SvgLineCap
+  double miterLimit = 4;
+  bool lines = false;  // text's strokes: lines that cover nothing
+  // The pen's colour, 0xRRGGBB: the stroke's, or the fill's for a shape only filled (a
+  // gradient's first stop that shows, currentColor resolved).
+  std::uint32_t PenRgb() const { return stroke ? strokeRgb : fillRgb; }
 };
 
 struct SvgNode {
@@ -43,10 +51,20 @@ struct SvgNode {
   Affine transform;       // Path
   SvgShape shape;         // Path
   SvgNodePaint paint;     // Path
+  bool filled = false;    // Path: a region, whose cut by the page keeps the page's edge
+};
+
+// What the walk met and left out, for the reason a drawing without a stroke gives.
+struct SvgLeftOut {
+  bool images = false;
+  bool flowedText = false;   // Inkscape's <flowRoot>
+  bool svgFontText = false;  // text in a file that brings its own SVG fonts (<font>)
+  bool hiddenShapes = false;  // display none, hidden, transparent or without paint
 };
 
 struct SvgTree {
   std::vector<SvgNode> nodes;
   std::vector<SvgClip> clips;
   std::deque<Outline> outlines;  // what the Outline shapes draw; a deque, so they stay in place
+  SvgLeftOut leftOut;
 };

@@ -7,13 +7,28 @@
 #include <string>
 #include <vector>
 
+#include "drawing/model/Hiding.h"
 #include "drawing/model/Outline.h"
+#include "drawing/model/PenPalette.h"
 #include "drawing/svg/SvgTree.h"
+
+// The pens of the colours drawn, in the order met.
+struct SvgPens {
+  PenPalette palette;
+  Warnings* warnings = nullptr;
+  // The pen of a colour 0xRRGGBB.
+  std::uint8_t For(std::uint32_t rgb) {
+    return palette.PenFor((rgb >> 16) | (rgb & 0xff00) | (rgb & 0xff) << 16, *warnings);
+  }
+};
 
 struct SvgDrawn {
   std::string refusal;     // empty when drawn (up to the point limit: the outline is then Full())
   bool dataError = false;  // some path's data or points had an error and were drawn up to it
+  HidingFigures hiding;
 };
 
-// Each path's subpaths take the outline pen pens[i] of node i, when pens are given.
-SvgDrawn DrawTree(const SvgTree& tree, Outline& out, const std::vector<std::uint8_t>* pens = nullptr);
+// With hiding (the default), what opaque shapes cover is then taken away (SvgCovers, Occlusion):
+// the outline is then of lines, its curves flattened within a twentieth of a step. With pens, each
+// path's subpaths (each line's, when hidden) take the pen of its colour.
+SvgDrawn DrawTree(const SvgTree& tree, Outline& out, const HidingOptions& hiding = {}, SvgPens* pens = nullptr);

@@ -13,7 +13,7 @@ TEST(SvgPens, AShapesPenIsItsStrokeElseItsFill) {
       {Svg("<path d='M0 0H100' stroke='red'/><path d='M0 50H100' stroke='#ff0000'/>"), {}, {}, "one colour: one pen"},
       {Svg("<path d='M0 0H100' stroke='red'/><rect x='10' y='10' width='20' height='20' fill='blue'/>"
            "<path d='M0 90H100' stroke='rgb(255,0,0)'/>"),
-       {0, 1, 0}, {"red", "blue"}, "stroke colour; fill colour of a shape only filled"},
+       {0, 0, 1}, {"red", "blue"}, "stroke colour; fill colour of a shape only filled (strokes come first once hidden)"},
       {Svg("<rect width='50' height='50' fill='blue' stroke='green'/><path d='M0 90H100' stroke='black'/>"),
        {0, 1}, {"green", "black"}, "filled and stroked: the stroke's colour"},
       {Svg("<defs><linearGradient id='g'><stop offset='0' stop-color='red' stop-opacity='0'/>"

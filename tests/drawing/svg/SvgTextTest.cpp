@@ -22,7 +22,7 @@ struct Read {
   std::string refusal;
 };
 
-Read ReadText(const std::string& body, const std::string& root = kPage, const SvgReadOptions& options = {}) {
+Read ReadText(const std::string& body, const std::string& root = kPage, const SvgReadOptions& options = AllOutlines()) {
   const std::string svg = Doc(body, root);
   KeepAsSeed(svg, DrawingFormat::Svg);
   ReadOutcome r = ReadSvg(svg, options);
@@ -337,6 +337,13 @@ TEST(SvgText, WhatIsNotPlottedIsSaidOnce) {
        {"vertical text (writing-mode) is laid out in horizontal lines"}, true},
       {R"~(<clipPath id="c"><text y="50">AB</text></clipPath><rect width="50" height="50" clip-path="url(#c)"/>)~",
        {"text in a clip path cuts everything away: single-stroke letters enclose nothing"}, false},
+      {R"~(<flowRoot><flowRegion><rect width="90" height="40"/></flowRegion><flowPara>AB</flowPara></flowRoot>
+          <text x="10" y="50">C</text>)~",
+       {"Inkscape's flowed text (flowRoot) is not plotted"}, true},
+      {R"~(<defs><font id="f"><glyph unicode="A" d="M0 0L9 9"/></font></defs><text x="10" y="50" font-family="f">A</text>)~",
+       {"the file's own SVG fonts are not read: its text is drawn in the single-stroke faces"}, true},
+      {"<text x=\"10\" y=\"50\">A\xEE\x80\x80\xF3\xB0\x80\x80\xE2\x98\x83</text>",
+       {"text characters no face has are left out: U+E000, U+F0000, U+2603 \"\xE2\x98\x83\""}, true},  // private use: the code alone
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -349,7 +356,7 @@ TEST(SvgText, WhatIsNotPlottedIsSaidOnce) {
 // Text that would take more work than a drawing may: refused or cut short, never read for long.
 // The limits are lowered here, as a test may; they hold the same way at their own values.
 TEST(SvgText, EndlessTextStopsAtTheLimits) {
-  SvgReadOptions options;
+  SvgReadOptions options = AllOutlines();
   options.maxTextCharacters = 100'000;
   options.maxTextPathChords = 10'000;
   // A thousand characters, all but one preserved spaces, used a hundred times: as many as allowed.
