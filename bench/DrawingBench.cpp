@@ -91,9 +91,9 @@ struct Files {
 
 Files* gFiles = nullptr;
 
-void Info(benchmark::State& state, const std::string& path, bool sort) {
+void Info(benchmark::State& state, const std::string& path, bool sort, const HidingOptions& hiding = {}) {
   for (auto _ : state) {
-    const Result<Drawing> d = LoadDrawing(path);
+    const Result<Drawing> d = LoadDrawing(path, hiding);
     if (!d) {
       state.SkipWithError(d.reason().c_str());
       return;
@@ -107,7 +107,9 @@ void Info(benchmark::State& state, const std::string& path, bool sort) {
 
 void BM_InfoHpgl(benchmark::State& s) { Info(s, gFiles->hpgl, false); }
 void BM_InfoSvg(benchmark::State& s) { Info(s, gFiles->svg, false); }
-void BM_InfoSvgPens(benchmark::State& s) { Info(s, gFiles->svgPens, false); }
+// Strokes of four colours would be hidden where they cross (hiding's own benchmark): here every
+// outline is read, as for the one colour, to weigh the pens alone.
+void BM_InfoSvgPens(benchmark::State& s) { Info(s, gFiles->svgPens, false, {.hide = false}); }
 void BM_InfoHpglSorted(benchmark::State& s) { Info(s, gFiles->hpgl, true); }
 void BM_InfoGcode(benchmark::State& s) { Info(s, gFiles->gcode, false); }
 BENCHMARK(BM_InfoHpgl)->Unit(benchmark::kMillisecond)->Iterations(5);
