@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <utility>
 
+#include "app/PlanPreview.h"
 #include "demos/PlotRun.h"
 #include "support/DrawingWindowFixture.h"
 
@@ -117,6 +118,35 @@ TEST_F(PenChangeTest, StopInAPenChangeEndsThePlot) {
   EXPECT_EQ(M().demo.plots.innermost, nullptr);
   EXPECT_EQ(C().penColor, clBlue);
   EXPECT_EQ(Caption(), "Gryx simulator");
+}
+
+}  // namespace
+
+namespace {
+
+// The preview draws each pen's strokes in its colour, a pen's done part darker, and the key
+// beside the figures; a drawing of one pen stays blue.
+TEST(PenPreview, EachPenInItsColourWithAKey) {
+  const Result<Drawing> d = LoadDrawing(Sample("pens.hpgl"));
+  ASSERT_TRUE(d.ok());
+  const Plan plan = PlanDrawing(d->strokes, {0, 0}, false, d->pens);
+  PlanPreview preview(plan, {0, 0}, "pens.hpgl");
+  auto count = [&](TColor c, int top, int bottom) {
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = 0; x < kPreviewWidth; ++x) n += preview.Picture().GetPixel(x, y) == c;
+    return n;
+  };
+  for (const PlanPen& p : plan.pens) {
+    SCOPED_TRACE(p.ink.name);
+    EXPECT_GT(count(p.ink.colour, 0, kPreviewSheetHeight), 100);
+    EXPECT_GE(count(p.ink.colour, kPreviewSheetHeight, kPreviewHeight), 12 * 12) << "its swatch in the key";
+  }
+  EXPECT_EQ(count(kStrokeColor, 0, kPreviewSheetHeight), 0);
+  preview.ShowDone(plan, EndOf(plan));
+  const TColor red = plan.pens[1].ink.colour;
+  EXPECT_EQ(count(red, 0, kPreviewSheetHeight), 0);
+  EXPECT_GT(count(RGBColor(RedOf(red) / 2, GreenOf(red) / 2, BlueOf(red) / 2), 0, kPreviewSheetHeight), 100);
 }
 
 }  // namespace
