@@ -2,14 +2,18 @@
 // million points and a 10 MB G-code file as pstoedit writes it, in this process (the work of
 // --info) and as the program itself, whose wall time and peak memory are shown at the end. The
 // goals: at most 0.5 s each and the SVG in at most 0.25 s; the SVG and the HPGL under 80 MB.
+// The SVG is also set beside Python's ElementTree parsing the same file, each a process of its
+// own, the quickest of three runs each: `gryx --info` in at most 0.6 of Python's time.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "drawing/Drawing.h"
 #include "drawing/InfoText.h"
@@ -116,6 +120,26 @@ void RunInfo(const char* label, const std::string& path) {
   std::printf("gryx --info %-12s %.3f s, peak memory %.1f MB, exit %d\n", label, r.seconds, r.peakMB, r.exit);
 }
 
+// The quickest of `runs` runs of a program: wall seconds, 0 when it did not run.
+double Quickest(const std::string& program, const std::vector<std::string>& args, int runs) {
+  double best = 0;
+  for (int i = 0; i < runs; ++i) {
+    const ProgramRun r = RunProgram(program, args);
+    if (!r.started || r.exit != 0) return 0;
+    best = i == 0 ? r.seconds : std::min(best, r.seconds);
+  }
+  return best;
+}
+
+void CompareWithPython(const std::string& svg) {
+  const double gryx = Quickest(GRYX_BINARY, {"--info", svg}, 3);
+  const double python =
+      Quickest("/usr/bin/python3", {"-c", "import sys, xml.etree.ElementTree as E; E.parse(sys.argv[1])", svg}, 3);
+  if (gryx == 0 || python == 0) return (void)std::printf("(10 MB SVG) beside Python: could not run both\n");
+  std::printf("(10 MB SVG) gryx --info %.3f s, Python's ElementTree parse %.3f s: %.2f of its time (goal 0.6)\n", gryx,
+              python, gryx / python);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -129,5 +153,6 @@ int main(int argc, char** argv) {
     RunInfo("(10 MB SVG)", files.svg);
     RunInfo("(10 MB G-code)", files.gcode);
   }
+  CompareWithPython(files.svg);
   benchmark::Shutdown();
 }
