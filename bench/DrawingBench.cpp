@@ -9,10 +9,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "drawing/Drawing.h"
@@ -131,10 +133,23 @@ double Quickest(const std::string& program, const std::vector<std::string>& args
   return best;
 }
 
+// The program that the shell runs for `name`: the first in PATH.
+std::string OnPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  for (std::string_view rest = path ? path : ""; !rest.empty();) {
+    const std::size_t colon = rest.find(':');
+    const std::string candidate = std::string(rest.substr(0, colon)) + "/" + name;
+    if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+    rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+  }
+  return name;
+}
+
+// As `python3 -c 'import xml.etree.ElementTree as E; E.parse(f)'` is typed in a shell.
 void CompareWithPython(const std::string& svg) {
   const double gryx = Quickest(GRYX_BINARY, {"--info", svg}, 3);
   const double python =
-      Quickest("/usr/bin/python3", {"-c", "import sys, xml.etree.ElementTree as E; E.parse(sys.argv[1])", svg}, 3);
+      Quickest(OnPath("python3"), {"-c", "import sys, xml.etree.ElementTree as E; E.parse(sys.argv[1])", svg}, 3);
   if (gryx == 0 || python == 0) return (void)std::printf("(10 MB SVG) beside Python: could not run both\n");
   std::printf("(10 MB SVG) gryx --info %.3f s, Python's ElementTree parse %.3f s: %.2f of its time (goal 0.6)\n", gryx,
               python, gryx / python);
