@@ -94,7 +94,9 @@ struct Words {
 // what is wrong with it (no declaration can bind it); after a value or a space, a name was not
 // what came.
 Words InStartTag(std::string_view s, std::size_t lt, std::size_t at) {
-  const std::string got = "'" + Shown(s, at) + "'.";
+  std::string got = "'";  // appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "'" + std::string
+  got += Shown(s, at);
+  got += "'.";
   if (InsideValue(s, lt, at)) return {"Unexpected " + got, CharEnd(s, at)};
   const char before = s[at - 1];
   if (IsSpace(before) || before == '"' || before == '\'') return {"Expected '>' or '/', but got " + got, CharEnd(s, at)};
