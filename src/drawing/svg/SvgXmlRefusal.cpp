@@ -183,14 +183,14 @@ std::string UnboundPrefix(std::string_view s, std::size_t from, const std::vecto
   std::vector<std::string> names{std::string(NameAt(s, from))}, declared = bound;
   for (std::size_t at = from + 1 + names[0].size(); at < end;) {
     while (at < end && EndsName(s[at])) {
-      if (s[at] == '"' || s[at] == '\'') at = std::min(end, s.find(s[at], at + 1) + 1);
-      else ++at;
+      const std::size_t close = s[at] == '"' || s[at] == '\'' ? s.find(s[at], at + 1) : at;
+      at = close == std::string_view::npos ? end : close + 1;  // past a value, or the character
     }
     const std::string_view name = NameAt(s, at);
     if (name.empty()) break;
     if (name.starts_with("xmlns:")) declared.emplace_back(name.substr(6));
     else names.emplace_back(name);
-    at += name.size();
+    at = std::size_t(name.data() - s.data()) + name.size();
   }
   for (const std::string& n : names) {
     const std::size_t colon = n.find(':');
@@ -240,6 +240,7 @@ Words Explain(std::string_view s, XmlUnits units, const XmlStop& stop) {
     case XML_ERROR_XML_DECL:
     case XML_ERROR_TEXT_DECL: return BadDeclaration(s);
     case XML_ERROR_UNBOUND_PREFIX:
+      if (inEntity) return {"Namespace prefix not declared in entity '" + name + "'.", ReferenceEnd(s, at)};
       return {"Namespace prefix '" + UnboundPrefix(s, at, stop.prefixes) + "' not declared", TagEnd(s, at)};
     case XML_ERROR_UNDECLARING_PREFIX:
     case XML_ERROR_RESERVED_PREFIX_XML:

@@ -74,6 +74,9 @@ TEST(SvgDocument, WhatIsNotAnSvgDocumentIsRefusedWithItsPlace) {
       {std::string("<svg x\x02\0:y=\"1\"/>", 16), "line 1, column 16: malformed SVG: Namespace prefix 'x\\x02\\x00' not declared"},
       {"<svg><" + std::string(300, 'a') + ":b/></svg>",
        "line 1, column 310: malformed SVG: Namespace prefix '" + std::string(182, 'a') + "..."},
+      // The element is the entity's, the quote left open the file's (the fuzzer's).
+      {"<!DOCTYPE svg [<!ENTITY s \"<p:rect/>\">]><svg>&s;'</svg>",
+       "line 1, column 48: malformed SVG: Namespace prefix not declared in entity 's'."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
