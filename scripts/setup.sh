@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
   desktop-file-utils appstream dpkg-dev file
-  librsvg2-bin libexpat1-dev
+  librsvg2-bin libexpat1-dev clang-format
   "$@"
 )
 
