@@ -116,6 +116,9 @@ Words InStartTag(std::string_view s, std::size_t lt, std::size_t at) {
 Words BadToken(std::string_view s, XmlUnits units, std::size_t at) {
   if (at >= s.size()) return {"Premature end of document.", s.size()};
   if (units == XmlUnits::Utf8 && Utf8Length(s, at) == 0) return {"Encountered incorrectly encoded content.", at + 1};
+  // Stopped at a whole reference: what is wrong is in its entity's text.
+  if (s[at] == '&' && ReferenceEnd(s, at) > at + 2 && s[ReferenceEnd(s, at) - 1] == ';')
+    return {"Invalid entity value.", ReferenceEnd(s, at)};
   if (s.substr(at).starts_with("]]>")) return {"Sequence ']]>' not allowed in content.", at + 3};
   if (at >= 2 && s.substr(at - 2).starts_with("]]>")) return {"Sequence ']]>' not allowed in content.", at + 1};
   const std::size_t lt = StartTagOf(s, at);

@@ -74,6 +74,9 @@ TEST(SvgDocument, WhatIsNotAnSvgDocumentIsRefusedWithItsPlace) {
       {std::string("<svg x\x02\0:y=\"1\"/>", 16), "line 1, column 16: malformed SVG: Namespace prefix 'x\\x02\\x00' not declared"},
       {"<svg><" + std::string(300, 'a') + ":b/></svg>",
        "line 1, column 310: malformed SVG: Namespace prefix '" + std::string(182, 'a') + "..."},
+      // An entity's text that is not well-formed where it is used.
+      {"<!DOCTYPE svg [<!ENTITY r \"<rect width=&quot;5&quot;/>\">]><svg>&r;</svg>",
+       "line 1, column 66: malformed SVG: Invalid entity value."},
       // The element is the entity's, the quote left open the file's (the fuzzer's).
       {"<!DOCTYPE svg [<!ENTITY s \"<p:rect/>\">]><svg>&s;'</svg>",
        "line 1, column 48: malformed SVG: Namespace prefix not declared in entity 's'."},
