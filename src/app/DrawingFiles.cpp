@@ -5,10 +5,16 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
+#include <utility>
 
+#include "app/DrawingSession.h"
 #include "app/NonModal.h"
+#include "app/OpenFilter.h"
 #include "app/Unit1.h"
+#include "app/WarningBar.h"
 #include "demos/PlotDrawing.h"
+#include "demos/PlotRun.h"
+#include "demos/demo_unit.h"
 #include "drawing/Drawing.h"
 #include "drawing/Format.h"
 #include "drawing/plan/Plan.h"
@@ -16,61 +22,81 @@
 #include "mechanics/Pacing.h"
 #include "platform/qt/Pump.h"
 
-void TForm1::plotItemClick() {
+void DrawingSession::AskForDrawing() {
   if (ClosedOrNone(openDialog)) {
     const QString folder =
         lastDrawing ? QFileInfo(QString::fromStdString(lastDrawing->path)).absolutePath() : QString();
-    openDialog = new QFileDialog(this, "Plot a drawing", folder, QString::fromStdString(DialogFilter()));
+    openDialog = new QFileDialog(&form_, "Plot a drawing", folder, QString::fromStdString(OpenDialogFilter()));
     // Any name is taken, and a wrong one gets this window's message: the dialog's own "file not
     // found" box would be modal.
     openDialog->setFileMode(QFileDialog::AnyFile);
     openDialog->setAcceptMode(QFileDialog::AcceptOpen);
     openDialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(openDialog, &QFileDialog::fileSelected, this,
-            [this](const QString& file) { QueuePlotFile(file.toStdString()); });
+    QObject::connect(openDialog, &QFileDialog::fileSelected, &form_,
+                     [this](const QString& file) { QueuePlotFile(file.toStdString()); });
   }
   ShowNonModal(openDialog);
 }
 
-void TForm1::FormDropFiles(TControl*, const std::vector<std::string>& files) {
+void DrawingSession::Drop(const std::vector<std::string>& files) {
   if (files.size() == 1) return PlotFile(files.front());
   ShowMessage("Drop one drawing file at a time: " + std::to_string(files.size()) +
               " files were dropped.");
 }
 
-void TForm1::QueuePlotFile(const std::string& path) {
-  QTimer::singleShot(0, this, [this, path] {
+void DrawingSession::QueuePlotFile(const std::string& path) {
+  QTimer::singleShot(0, &form_, [this, path] {
     THandlerScope scope;
     PlotFile(path);
   });
 }
 
-void TForm1::OpenWithFile(const std::string& path, bool shorterTravel) {
+void DrawingSession::OpenWithFile(const std::string& path, bool shorterTravel) {
   shorterItem->setChecked(shorterTravel);
   QueuePlotFile(path);
 }
 
-void TForm1::PlotFile(const std::string& path) {
+void DrawingSession::PlotFile(const std::string& path) {
+  Machine& m = form_.m;
   // At the bound of nested movements a drawing is ignored as a demo button's click is: not read,
   // and the menu's last drawing stays.
   if (MovementBoundReached(m.pacing)) return;
   Result<Drawing> read = LoadDrawing(path);
   if (!read) return ShowMessage(read.reason());
+  if (!m.demo.plots.innermost) return Plot({path, std::move(*read)});
+  replacement_ = ReadDrawing{path, std::move(*read)};
+  BitBtn2Click(m.demo);
+}
+
+void DrawingSession::StartReplacement() {
+  if (!replacement_ || form_.ClosePending()) return replacement_.reset();
+  QTimer::singleShot(0, &form_, [this] {
+    if (!replacement_) return;
+    THandlerScope scope;
+    Plot(*std::exchange(replacement_, std::nullopt));
+  });
+}
+
+void DrawingSession::Plot(ReadDrawing read) {
+  Machine& m = form_.m;
   std::int16_t x, y;
   GetPosition(m.carriage, x, y);
   // The plan is this call's own: a plot started inside it leaves it as it is. The strokes are
   // kept for the preview, which plans them afresh from wherever the carriage goes.
-  const Plan plan = PlanDrawing(read->strokes, {x, y}, shorterItem->isChecked());
-  const std::string name = read->name;
-  lastDrawing = LastDrawing{path, std::move(*read), plan.stats, ++drawingsRead};
+  const bool shorter = shorterItem->isChecked();
+  const Plan plan = PlanDrawing(read.drawing.strokes, {x, y}, shorter);
+  const std::string name = read.drawing.name;
+  lastDrawing = LastDrawing{.path = read.path, .drawing = std::move(read.drawing), .from = {x, y}, .serial = ++drawingsRead};
+  lastDrawing->stats[shorter] = plan.stats;
   previewItem->setEnabled(true);
   ShowSummary();
+  warningBar->Show(WarningLines(lastDrawing->drawing.name, lastDrawing->drawing.warnings));
   PlotPlan(m, m.demo, plan, name);
 }
 
-void TForm1::ShowMessage(const std::string& text) {
+void DrawingSession::ShowMessage(const std::string& text) {
   if (!messageBox)
-    messageBox = new QMessageBox(QMessageBox::Warning, "Gryx simulator", "", QMessageBox::Ok, this);
+    messageBox = new QMessageBox(QMessageBox::Warning, "Gryx simulator", "", QMessageBox::Ok, &form_);
   messageBox->setText(QString::fromStdString(text));
   ShowNonModal(messageBox);
 }

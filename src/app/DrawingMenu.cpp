@@ -4,13 +4,16 @@
 #include <QKeySequence>
 #include <QMenu>
 
+#include "app/DrawingSession.h"
 #include "app/Unit1.h"
+#include "app/WarningBar.h"
 #include "demos/PlotRun.h"
 #include "drawing/InfoText.h"
 
-void TForm1::CreateDrawingMenu() {
+void DrawingSession::CreateMenu() {
+  TForm1& f = form_;
   // The picture's own: a popup window, not one of the window's controls.
-  PopupMenu1 = new QMenu(PaintBox1);
+  PopupMenu1 = new QMenu(f.PaintBox1);
   plotItem = PopupMenu1->addAction("Plot a drawing…");
   plotItem->setShortcut(QKeySequence::Open);
   shorterItem = PopupMenu1->addAction("Shorter pen-up travel");
@@ -27,33 +30,37 @@ void TForm1::CreateDrawingMenu() {
   saveItem->setShortcut(QKeySequence::Save);
   copyItem = PopupMenu1->addAction("Copy the sheet");
   // Added to the window as well, so that their shortcuts work while the menu is closed.
-  addAction(plotItem);
-  addAction(pauseItem);
-  addAction(saveItem);
+  f.addAction(plotItem);
+  f.addAction(pauseItem);
+  f.addAction(saveItem);
 
-  connect(plotItem, &QAction::triggered, this, [this] { plotItemClick(); });
-  connect(pauseItem, &QAction::triggered, this, [this] { pauseItemClick(); });
-  connect(previewItem, &QAction::triggered, this, [this] { previewItemClick(); });
-  connect(saveItem, &QAction::triggered, this, [this] { saveItemClick(); });
-  connect(copyItem, &QAction::triggered, this, [this] { copyItemClick(); });
-  PaintBox1->OnContextPopup = [this](TControl* s, int x, int y) { PaintBox1ContextPopup(s, x, y); };
-  OnDropFiles = [this](TControl* s, const std::vector<std::string>& files) { FormDropFiles(s, files); };
+  QObject::connect(plotItem, &QAction::triggered, &f, [&f] { f.plotItemClick(); });
+  QObject::connect(pauseItem, &QAction::triggered, &f, [&f] { f.pauseItemClick(); });
+  QObject::connect(previewItem, &QAction::triggered, &f, [&f] { f.previewItemClick(); });
+  QObject::connect(saveItem, &QAction::triggered, &f, [&f] { f.saveItemClick(); });
+  QObject::connect(shorterItem, &QAction::toggled, &f, [this] { ShowSummary(); });
+  QObject::connect(copyItem, &QAction::triggered, &f, [&f] { f.copyItemClick(); });
+  f.PaintBox1->OnContextPopup = [&f](TControl* s, int x, int y) { f.PaintBox1ContextPopup(s, x, y); };
+  warningBar = new TWarningBar(f.PaintBox1);
+  f.OnDropFiles = [&f](TControl* s, const std::vector<std::string>& files) { f.FormDropFiles(s, files); };
 }
 
-// popup() returns at once: the menu is not modal, and a running movement goes on under it.
-void TForm1::PaintBox1ContextPopup(TControl*, int X, int Y) {
+void DrawingSession::Popup(const QPoint& global) {
   ShowSummary();
-  PopupMenu1->popup(PaintBox1->mapToGlobal(QPoint(X, Y)));
+  PopupMenu1->popup(global);
 }
 
 // The time is the one at the speed chosen now.
-void TForm1::ShowSummary() {
+void DrawingSession::ShowSummary() {
+  const Machine& m = form_.m;
   if (const PlotRun* run = m.demo.plots.innermost) {
     summaryItem->setText(QString::fromStdString(
-        ProgressText(run->name, run->progress, m.pacing.speedIndex, host.stepMode, run->paused)));
+        ProgressText(run->name, run->progress, m.pacing.speedIndex, form_.host.stepMode, run->paused)));
     return;
   }
   if (!lastDrawing) return;
-  summaryItem->setText(QString::fromStdString(
-      DrawingSummary(lastDrawing->drawing, lastDrawing->stats, m.pacing.speedIndex)));
+  std::optional<PlanStats>& stats = lastDrawing->stats[shorterItem->isChecked()];
+  if (!stats) stats = PlanDrawing(lastDrawing->drawing.strokes, lastDrawing->from, shorterItem->isChecked()).stats;
+  summaryItem->setText(QString::fromStdString(DrawingSummary(lastDrawing->drawing, *stats, m.pacing.speedIndex) +
+                                                  WarningCount(lastDrawing->drawing.warnings.size())));
 }

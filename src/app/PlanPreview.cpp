@@ -61,16 +61,16 @@ void DrawFigures(TBitmap& picture, std::string_view name, const PlanStats& stats
 }  // namespace
 
 PlanPreview::PlanPreview(const Plan& plan, StepPoint start, std::string_view name)
-    : picture_(kPreviewWidth, kPreviewHeight), done_(start) {
+    : picture_(kPreviewWidth, kPreviewHeight), done_(plan, start) {
   DrawSheet(picture_);
   std::optional<StepPoint> first;
-  PlanWalk(start).To(plan, EndOf(plan), [&](PlanOp op, StepPoint p) {
+  PlanWalk(plan, start).To(plan, EndOf(plan), [&](PlanOp op, StepPoint p) {
     if (op == PlanOp::Travel) TravelPixel(picture_, p, kTravelColor);
     if (op == PlanOp::PenDown && !first) first = p;
   });
   // The ring goes under the strokes, so that every dot of the pen shows as --render draws it.
   if (first) Ring(picture_, *first);
-  PlanWalk(start).To(plan, EndOf(plan), [&](PlanOp op, StepPoint p) {
+  PlanWalk(plan, start).To(plan, EndOf(plan), [&](PlanOp op, StepPoint p) {
     if (op != PlanOp::Travel) Dot(picture_, p, kStrokeColor);
   });
   DrawFigures(picture_, name, plan.stats);

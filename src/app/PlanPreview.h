@@ -9,9 +9,9 @@
 
 #include "demos/PlotRun.h"
 #include "drawing/plan/Plan.h"
+#include "drawing/plan/PlanCursor.h"
 #include "mechanics/Carriage.h"
 #include "platform/Bitmap.h"
-#include "platform/LineSteps.h"
 #include "platform/Rect.h"
 
 inline constexpr int kPreviewWidth = 643;  // the sheet with its border
@@ -25,27 +25,22 @@ inline constexpr TColor kStrokeColor = clBlue;  // the pen's, as on the machine'
 inline constexpr TColor kStrokeDoneColor = clNavy;
 inline constexpr TColor kFirstPointColor = RGBColor(0, 160, 0);
 
-inline StepPoint Stepped(StepPoint p, std::uint8_t direction) {
-  const DirectionStep d = directionSteps[direction];
-  return {std::int16_t(p.x + d.dx), std::int16_t(p.y + d.dy)};
-}
-
 // A walk along a plan step by step as the plot takes it, from the plan's start.
 class PlanWalk {
 public:
-  explicit PlanWalk(StepPoint start) : at_(start) {}
+  PlanWalk(const Plan& plan, StepPoint start) : cursor_(plan, start) {}
   // On to `to` or to the plan's end, whichever comes first, telling visit(op, point) of every
   // PenDown (the point it lowers the pen on) and every step of a Travel or a Draw (the point the
   // step reaches). A place already passed changes nothing.
   template <typename Visit>
+  // plan is the one the walk began on, or an equal one.
   void To(const Plan& plan, PlanPlace to, Visit&& visit);
-  PlanPlace Place() const { return place_; }
+  PlanPlace Place() const { return cursor_.Place(); }
 
 private:
-  StepPoint at_;
-  PlanPlace place_;
-  LineSteps line_{0, 0, 0, 0};  // of the move at place_, once begun
-  bool inMove_ = false;
+  PlanCursor cursor_;
+  bool inMove_ = false;  // at Place(), a move begun
+  PlanOp op_ = PlanOp::PenUp;  // of the action at Place()
 };
 
 class PlanPreview {
@@ -63,30 +58,20 @@ private:
   PlanWalk done_;
 };
 
-// The whole plan's place: past its last action.
-inline PlanPlace EndOf(const Plan& plan) { return {plan.actions.size(), 0}; }
-
 template <typename Visit>
 void PlanWalk::To(const Plan& plan, PlanPlace to, Visit&& visit) {
-  const auto before = [](PlanPlace a, PlanPlace b) { return a.action < b.action || (a.action == b.action && a.step < b.step); };
-  while (place_.action < plan.actions.size() && before(place_, to)) {
-    const PlanAction& a = plan.actions[place_.action];
-    if (a.op == PlanOp::PenUp || a.op == PlanOp::PenDown) {
-      if (a.op == PlanOp::PenDown) visit(a.op, at_);
-      place_ = {place_.action + 1, 0};
+  cursor_.Over(plan);
+  while (Before(cursor_.Place(), to)) {
+    if (inMove_) {
+      std::uint8_t direction;
+      inMove_ = cursor_.Step(direction);
+      if (inMove_) visit(op_, cursor_.At());
       continue;
     }
-    if (!inMove_) {
-      line_ = LineSteps(at_.x, at_.y, a.x, a.y);
-      inMove_ = true;
-    }
-    if (place_.step == line_.Count()) {
-      place_ = {place_.action + 1, 0};
-      inMove_ = false;
-      continue;
-    }
-    at_ = Stepped(at_, line_.Next());
-    ++place_.step;
-    visit(a.op, at_);
+    const PlanAction* a = cursor_.Next();
+    if (!a) return;
+    op_ = a->op;
+    inMove_ = IsMove(op_);
+    if (op_ == PlanOp::PenDown) visit(op_, cursor_.At());
   }
 }

@@ -2,8 +2,11 @@
 // menu's summary line, pausing and resuming it, and the preview of the plan.
 #include <QAction>
 #include <QCheckBox>
+#include <QScreen>
 
+#include "app/DrawingSession.h"
 #include "app/NonModal.h"
+#include "app/PreviewPlace.h"
 #include "app/PreviewWindow.h"
 #include "app/Unit1.h"
 #include "demos/PlotRun.h"
@@ -16,9 +19,15 @@ void TForm1::CreatePlotSteering() {
   connect(stepBtn, &QCheckBox::toggled, this, [this] {
     if (m.demo.plots.innermost) ShowPlotProgress();
   });
+  // Every running plot ends for a close before its next step: each pauses there, and a pause
+  // ends when it finds the close asked for. A demonstration goes on to its end.
+  OnCloseDeferred = [this] {
+    for (PlotRun* run = m.demo.plots.innermost; run; run = run->outer) run->pauseWanted = true;
+  };
   // Whatever moved the carriage or changed the drawing has run its course by then.
   OnHandlersEnded = [this] {
-    if (previewWindow && previewWindow->isVisible()) previewWindow->Refresh();
+    drawings.RefreshPreview();
+    drawings.StartReplacement();
   };
 }
 
@@ -27,9 +36,18 @@ void TForm1::ShowPlotProgress() {
   std::string caption = "Gryx simulator";
   if (run) caption += " — " + ProgressText(run->name, run->progress, m.pacing.speedIndex, host.stepMode, run->paused);
   if (windowTitle().toStdString() != caption) SetCaption(caption);
-  ShowSummary();
+  drawings.ShowSummary();
+  drawings.ShowSteering();
+}
+
+void DrawingSession::ShowSteering() {
+  const PlotRun* run = form_.m.demo.plots.innermost;
   pauseItem->setEnabled(run != nullptr);
   pauseItem->setText(run && run->pauseWanted ? "Resume the plot" : "Pause the plot");
+  RefreshPreview();
+}
+
+void DrawingSession::RefreshPreview() {
   if (previewWindow && previewWindow->isVisible()) previewWindow->Refresh();
 }
 
@@ -39,9 +57,28 @@ void TForm1::pauseItemClick() {
   TogglePause(m.demo.plots);
 }
 
-void TForm1::previewItemClick() {
+namespace {
+
+// The preview's frame beside the window's, on the window's screen; the frame round the preview is
+// taken to be the window manager's frame round the main window, as measured there.
+void PlaceBesideTheWindow(QWidget& preview, const QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (!screen) return;
+  const QRect a = screen->availableGeometry();
+  const QRect f = window.frameGeometry();
+  const QSize frame = f.size() - window.size();
+  const TPoint p = PlaceBeside({a.left(), a.top(), a.left() + a.width(), a.top() + a.height()},
+                               {f.left(), f.top(), f.left() + f.width(), f.top() + f.height()},
+                               preview.width() + frame.width(), preview.height() + frame.height());
+  preview.move(p.x, p.y);
+}
+
+}  // namespace
+
+void DrawingSession::ShowPreview() {
   if (!lastDrawing) return;
-  if (!previewWindow) previewWindow = new TPreviewWindow(*this);
+  if (!previewWindow) previewWindow = new TPreviewWindow(form_);
   previewWindow->Refresh();
+  if (!previewWindow->isVisible()) PlaceBesideTheWindow(*previewWindow, form_);
   ShowNonModal(previewWindow);
 }

@@ -14,8 +14,8 @@ TPreviewWindow::TPreviewWindow(TForm1& form)
   setFixedSize(kPreviewWidth, kPreviewHeight);
   image_.fill(Qt::white);
   // Its shortcut works while the preview is the active window too.
-  addAction(form.pauseItem);
-  connect(form.shorterItem, &QAction::toggled, this, [this] {
+  addAction(form.drawings.pauseItem);
+  connect(form.drawings.shorterItem, &QAction::toggled, this, [this] {
     if (isVisible()) Refresh();
   });
 }
@@ -28,15 +28,15 @@ void TPreviewWindow::Refresh() {
     ShowChanged(preview_->ShowDone(*run->plan, run->place));
     return;
   }
-  if (!form_.lastDrawing) return;
+  if (!form_.drawings.lastDrawing) return;
   std::int16_t x, y;
   GetPosition(m.carriage, x, y);
-  const Source source{.drawing = form_.lastDrawing->serial, .from = {x, y}, .shorterTravel = form_.shorterItem->isChecked()};
+  const Source source{.drawing = form_.drawings.lastDrawing->serial, .from = {x, y}, .shorterTravel = form_.drawings.shorterItem->isChecked()};
   // Planning a large drawing takes long enough to hold up a movement's steps.
   const bool moving = m.pacing.movementDepth > 0 || m.pacing.holdDepth > 0;
   if (preview_ && (shown_ == source || moving)) return;
-  plan_ = PlanDrawing(form_.lastDrawing->drawing.strokes, source.from, source.shorterTravel);
-  ShowNew(*plan_, source.from, form_.lastDrawing->drawing.name, source);
+  plan_ = PlanDrawing(form_.drawings.lastDrawing->drawing.strokes, source.from, source.shorterTravel);
+  ShowNew(*plan_, source.from, form_.drawings.lastDrawing->drawing.name, source);
 }
 
 void TPreviewWindow::ShowNew(const Plan& plan, StepPoint start, std::string_view name, const Source& source) {

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
+#include "app/DrawingSession.h"
 #include "app/NonModal.h"
 #include "app/SheetRender.h"
 #include "app/Unit1.h"
@@ -22,16 +23,16 @@ QString SuggestedSheetName(const std::optional<LastDrawing>& last) {
 
 }  // namespace
 
-void TForm1::saveItemClick() {
+void DrawingSession::AskForSheetFile() {
   if (ClosedOrNone(saveDialog)) {
-    saveDialog = new QFileDialog(this, "Save the sheet as PNG", QString(), "PNG images (*.png)");
+    saveDialog = new QFileDialog(&form_, "Save the sheet as PNG", QString(), "PNG images (*.png)");
     saveDialog->setAcceptMode(QFileDialog::AcceptSave);
     saveDialog->setDefaultSuffix("png");
     // The dialog's own question would be modal; ours is not.
     saveDialog->setOption(QFileDialog::DontConfirmOverwrite);
     saveDialog->selectFile(SuggestedSheetName(lastDrawing));
     saveDialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(saveDialog, &QFileDialog::fileSelected, this, [this](const QString& file) {
+    QObject::connect(saveDialog, &QFileDialog::fileSelected, &form_, [this](const QString& file) {
       if (QFileInfo::exists(file)) return AskToReplace(file);
       SaveSheet(file.toStdString());
     });
@@ -39,11 +40,11 @@ void TForm1::saveItemClick() {
   ShowNonModal(saveDialog);
 }
 
-void TForm1::AskToReplace(const QString& file) {
+void DrawingSession::AskToReplace(const QString& file) {
   if (!overwriteBox) {
     overwriteBox = new QMessageBox(QMessageBox::Question, "Gryx simulator", "",
-                                   QMessageBox::Yes | QMessageBox::No, this);
-    connect(overwriteBox, &QMessageBox::buttonClicked, this, [this](QAbstractButton* b) {
+                                   QMessageBox::Yes | QMessageBox::No, &form_);
+    QObject::connect(overwriteBox, &QMessageBox::buttonClicked, &form_, [this](QAbstractButton* b) {
       if (overwriteBox->standardButton(b) == QMessageBox::Yes)
         SaveSheet(overwritePath.toStdString());
     });
@@ -53,9 +54,9 @@ void TForm1::AskToReplace(const QString& file) {
   ShowNonModal(overwriteBox);
 }
 
-void TForm1::SaveSheet(const std::string& path) {
-  const std::string error = WriteSheetPng(*m.scene.baseMap, path);
+void DrawingSession::SaveSheet(const std::string& path) {
+  const std::string error = WriteSheetPng(*form_.m.scene.baseMap, path);
   if (!error.empty()) ShowMessage(path + ": " + error);
 }
 
-void TForm1::copyItemClick() { QGuiApplication::clipboard()->setImage(SheetImage(*m.scene.baseMap)); }
+void DrawingSession::CopySheet() { QGuiApplication::clipboard()->setImage(SheetImage(*form_.m.scene.baseMap)); }

@@ -2,9 +2,9 @@
 
 #include <QSaveFile>
 
+#include "drawing/plan/PlanCursor.h"
 #include "mechanics/Carriage.h"
 #include "mechanics/MachineCore.h"
-#include "platform/LineSteps.h"
 #include "view/Artwork.h"
 #include "view/Scene.h"
 
@@ -21,12 +21,6 @@ private:
   Scene& s_;
 };
 
-// The carriage walked along the line step by step as PlotTo walks it, without the pacing.
-void WalkLine(MachineCore& m, std::int16_t x, std::int16_t y) {
-  LineSteps line(m.carriage.posX, m.carriage.posY, x, y);
-  for (std::uint16_t i = line.Count(); i > 0; --i) MoveStep(m, line.Next());
-}
-
 }  // namespace
 
 std::unique_ptr<TBitmap> PlotOnFreshSheet(const Plan& plan) {
@@ -36,9 +30,16 @@ std::unique_ptr<TBitmap> PlotOnFreshSheet(const Plan& plan) {
   SheetPicture sheet(s);
   MachineCore m;
   m.picture = &sheet;
-  RunActions(
-      plan, [] { return true; }, [&](bool down) { SetPen(m, down); },
-      [&](std::int16_t x, std::int16_t y) { WalkLine(m, x, y); });
+  // The carriage walked step by step as PlotTo walks it, without the pacing.
+  PlanCursor cursor(plan, {m.carriage.posX, m.carriage.posY});
+  while (const PlanAction* a = cursor.Next()) {
+    if (!IsMove(a->op)) {
+      SetPen(m, a->op == PlanOp::PenDown);
+      continue;
+    }
+    cursor.From({m.carriage.posX, m.carriage.posY});
+    for (std::uint8_t direction; cursor.Step(direction);) MoveStep(m, direction);
+  }
   return std::move(s.baseMap);
 }
 

@@ -28,7 +28,7 @@ TForm1::TForm1(const TimeBase& time) {
   SetOuterPosition(809, 64);
   OnPaint = [this](TControl* s) { FormPaint(s); };
   CreateControls();
-  CreateDrawingMenu();
+  drawings.CreateMenu();
   FormCreate();
 }
 
@@ -113,6 +113,7 @@ void TForm1::FormDestroy() {
   FreeGlyphMap(m.demo);
   m.demo.plots.onProgress = nullptr;
   OnHandlersEnded = nullptr;
+  OnCloseDeferred = nullptr;
   m.scene.screen = nullptr;
   m.joy.screen = nullptr;
 }
@@ -140,7 +141,11 @@ void TForm1::penmoveBoxMouseDown(TControl*, TMouseButton Button, int X, int Y) {
 void TForm1::penmoveBoxMouseMove(TControl*, int X, int Y) { ::penmoveBoxMouseMove(m, m.joy, X, Y); }
 void TForm1::penmoveBoxMouseUp(TControl*, TMouseButton, int, int) { ::penmoveBoxMouseUp(m, m.joy); }
 void TForm1::demoBtn1Click(TControl* Sender) { ::demoBtn1Click(m, m.demo, Sender->Tag); }
-void TForm1::BitBtn2Click(TControl*) { ::BitBtn2Click(m.demo); }
+// A drawing waiting to replace the one that plotted is stopped too.
+void TForm1::BitBtn2Click(TControl*) {
+  ::BitBtn2Click(m.demo);
+  drawings.CancelReplacement();
+}
 
 void TForm1::MLboxpaint(TControl* Sender) { ::MLboxpaint(AsBox(Sender)); }
 void TForm1::MLboxEnter(TControl* Sender) { ::MLboxEnter(AsBox(Sender)); }
@@ -151,3 +156,11 @@ void TForm1::MLBoxMouseDown(TControl* Sender, TMouseButton Button, int X, int Y)
 void TForm1::MLboxMouseUp(TControl* Sender, TMouseButton, int, int) {
   ::MLboxMouseUp(m, AsBox(Sender));
 }
+
+void TForm1::PaintBox1ContextPopup(TControl*, int X, int Y) { drawings.Popup(PaintBox1->mapToGlobal(QPoint(X, Y))); }
+void TForm1::FormDropFiles(TControl*, const std::vector<std::string>& files) { drawings.Drop(files); }
+void TForm1::plotItemClick() { drawings.AskForDrawing(); }
+void TForm1::previewItemClick() { drawings.ShowPreview(); }
+void TForm1::saveItemClick() { drawings.AskForSheetFile(); }
+void TForm1::copyItemClick() { drawings.CopySheet(); }
+void TForm1::OpenWithFile(const std::string& path, bool shorterTravel) { drawings.OpenWithFile(path, shorterTravel); }

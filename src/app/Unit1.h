@@ -1,37 +1,19 @@
 #pragma once
 // The main window: the machine picture on the left, the operator panel on the right.
 #include <QButtonGroup>
-#include <QPointer>
-#include <QString>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/DrawingSession.h"
 #include "app/Machine.h"
 #include "app/WindowHost.h"
-#include "drawing/Drawing.h"
-#include "drawing/plan/Plan.h"
 #include "panel/Readouts.h"
 #include "platform/qt/Buttons.h"
 #include "platform/qt/CaptionText.h"
 #include "platform/qt/Form.h"
 #include "platform/qt/PaintBox.h"
 
-class QAction;
-class QFileDialog;
-class QMenu;
-class QMessageBox;
-class TPreviewWindow;
 class Tvel7ELBox;
-
-// The drawing plotted last, for the menu's summary, the saved sheet's suggested name and the
-// preview, which plans its strokes afresh.
-struct LastDrawing {
-  std::string path;  // as the user named it
-  Drawing drawing;
-  PlanStats stats;
-  std::uint64_t serial = 0;  // tells one drawing read from the next
-};
 
 class TForm1 : public TForm {
 public:
@@ -80,27 +62,8 @@ public:
   Tvel7ELBox* MLbox3 = nullptr;
   Tvel7ELBox* MLbox4 = nullptr;
 
-  // The machine picture's right-click menu; the two items with shortcuts are the window's too.
-  QMenu* PopupMenu1 = nullptr;
-  QAction* plotItem = nullptr;     // "Plot a drawing…", the Open key (Ctrl+O)
-  QAction* shorterItem = nullptr;  // "Shorter pen-up travel", checked: the greedy stroke order
-  // "Pause the plot" (Ctrl+P, or the Pause key), "Resume the plot" while the innermost running plot
-  // is paused or about to be; greyed while no plot runs.
-  QAction* pauseItem = nullptr;
-  QAction* previewItem = nullptr;  // "Preview the plot…", greyed until a drawing is plotted
-  QAction* summaryItem = nullptr;  // greyed: the last drawing, or the running plot's progress
-  QAction* saveItem = nullptr;     // "Save the sheet as PNG…", the Save key (Ctrl+S)
-  QAction* copyItem = nullptr;     // "Copy the sheet"
-  // Made when first needed; non-modal, so that a running movement goes on behind them. The file
-  // dialogs are made afresh for each use and delete themselves once closed.
-  QPointer<QFileDialog> openDialog;
-  QPointer<QFileDialog> saveDialog;
-  QMessageBox* messageBox = nullptr;
-  QMessageBox* overwriteBox = nullptr;
-  QString overwritePath;  // the file overwriteBox asks about
-  TPreviewWindow* previewWindow = nullptr;  // made when first asked for, non-modal
-  std::optional<LastDrawing> lastDrawing;
-  std::uint64_t drawingsRead = 0;
+  // The drawings: the picture's menu, the dialogs, the last drawing, the preview.
+  DrawingSession drawings{*this};
 
   void FormCreate();
   void FormDestroy();
@@ -118,35 +81,22 @@ public:
   void demoBtn1Click(TControl* Sender);
   void BitBtn2Click(TControl* Sender);
 
+  // The drawings' handlers, each forwarding to the session.
   void PaintBox1ContextPopup(TControl* Sender, int X, int Y);
-  // The menu's greyed line: the innermost running plot's progress, else the last drawing.
-  void ShowSummary();
+  void FormDropFiles(TControl* Sender, const std::vector<std::string>& files);
+  void plotItemClick();
+  void pauseItemClick();
+  void previewItemClick();
+  void saveItemClick();
+  void copyItemClick();
+  // The command line's FILE, once the window shows (DrawingSession::OpenWithFile).
+  void OpenWithFile(const std::string& path, bool shorterTravel);
   // The running plot's progress told to the window, step mode and the speed buttons shown in it
   // at once, and the open preview brought up to date once the handlers have returned.
   void CreatePlotSteering();
   // The innermost running plot's progress in the caption and the summary line, the pause item
   // as it stands, and the open preview brought up to date; without a plot, the caption alone.
   void ShowPlotProgress();
-  void pauseItemClick();
-  void previewItemClick();
-  void FormDropFiles(TControl* Sender, const std::vector<std::string>& files);
-  void plotItemClick();
-  void saveItemClick();
-  void copyItemClick();
-  // Reads path and plots it from where the carriage stands, nested in whatever runs; a refused
-  // file gets one message and changes nothing.
-  void PlotFile(const std::string& path);
-  // PlotFile from the event queue, once the handler asking for it has returned.
-  void QueuePlotFile(const std::string& path);
-  // The command line's FILE, once the window shows: shorter pen-up travel as --sort says, for
-  // it and for the drawings after it, then the plot queued.
-  void OpenWithFile(const std::string& path, bool shorterTravel);
-  // Asks, non-modally, before SaveSheet replaces file.
-  void AskToReplace(const QString& file);
-  // Writes the sheet as PNG; a failure gets a message and leaves no file.
-  void SaveSheet(const std::string& path);
-  // One non-modal message; a new one replaces the text of one still shown.
-  void ShowMessage(const std::string& text);
 
   void MLboxpaint(TControl* Sender);
   void MLboxEnter(TControl* Sender);
@@ -156,7 +106,6 @@ public:
 
 private:
   void CreateControls();
-  void CreateDrawingMenu();
   bool destroyed_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "demos/PlotRun.h"
 #include "demos/demo_unit.h"
+#include "drawing/plan/PlanCursor.h"
 #include "mechanics/Carriage.h"
 #include "mechanics/MachineCore.h"
 #include "mechanics/Pacing.h"
@@ -89,20 +90,19 @@ bool Pause(MachineCore& m, DemoState& d, PlotRun& run) {
   return true;
 }
 
-// One move of the plan as PlotTo makes it, the position read once, with a pause taken before any
-// step it is asked before; false when the plot is to end.
-bool PlotMove(MachineCore& m, DemoState& d, PlotRun& run, std::int16_t x, std::int16_t y) {
-  const StepPoint from = Position(m.carriage);
-  LineSteps line(from.x, from.y, x, y);
-  for (std::uint16_t i = line.Count(); i > 0; --i) {
+// The move the cursor has just given, as PlotTo makes it from where the carriage stands, with a
+// pause taken before any step it is asked before; false when the plot is to end.
+bool PlotMove(MachineCore& m, DemoState& d, PlotRun& run, PlanCursor& cursor) {
+  cursor.From(Position(m.carriage));
+  for (std::uint8_t direction; cursor.Step(direction);) {
     if (run.pauseWanted && !Pause(m, d, run)) return false;
-    const std::uint8_t direction = line.Next();
     StepMotors(m, direction);
     ++run.progress.doneSteps;
     run.progress.doneDiagonals += direction & 1;
-    ++run.place.step;
+    run.place = cursor.Place();
     TellIfDue(m, d.plots);
   }
+  run.place = cursor.Place();
   return true;
 }
 
@@ -121,17 +121,15 @@ void PlotPlan(MachineCore& m, DemoState& d, const Plan& plan, std::string_view n
   d.demoRunning = true;
   PlotRun run{.plan = &plan, .name = std::string(name), .start = Position(m.carriage), .progress = ProgressOf(plan.stats)};
   const InnermostPlot innermost(m, d.plots, run);
-  bool ended = false;
-  const auto nextAction = [&] { run.place = {run.place.action + 1, 0}; };
-  RunActions(
-      plan, [&] { return d.demoRunning && !ended; },
-      [&](bool down) {
-        SetPen(m, down);
-        nextAction();
-      },
-      [&](std::int16_t x, std::int16_t y) {
-        ended = !PlotMove(m, d, run, x, y);
-        if (!ended) nextAction();
-      });
+  // A stop takes effect between two moves, never within one.
+  PlanCursor cursor(plan, run.start);
+  while (const PlanAction* a = cursor.Next()) {
+    if (!IsMove(a->op)) {
+      SetPen(m, a->op == PlanOp::PenDown);
+      run.place = cursor.Place();
+      continue;
+    }
+    if (!d.demoRunning || !PlotMove(m, d, run, cursor)) break;
+  }
   SetPen(m, false);
 }

@@ -8,18 +8,11 @@
 #include <string>
 
 #include "drawing/plan/Plan.h"
+#include "drawing/plan/PlanCursor.h"  // PlanPlace
 
 // A plot that steps tells of its progress at most this often, in the tick count's milliseconds:
 // a window caption is no readout to set on every step.
 inline constexpr std::uint32_t kProgressIntervalMs = 250;
-
-// Where a plot stands in its plan: the first action not yet done, and the steps taken of it
-// when it is a move. Every member of these has an initialiser, so that designated initialisers
-// may leave any out (GCC warns otherwise).
-struct PlanPlace {
-  std::size_t action = 0;
-  std::uint32_t step = 0;
-};
 
 struct PlotRun {
   const Plan* plan = nullptr;
@@ -27,7 +20,7 @@ struct PlotRun {
   std::uint64_t serial = 0;  // tells one plot from the next
   StepPoint start{};       // where the carriage stood as it began: the plan's start
   PlanProgress progress{};
-  PlanPlace place{};
+  PlanPlace place{};        // where it stands in its plan
   bool pauseWanted = false;  // the window's choice: pause before the next step, or resume
   bool paused = false;       // waiting in the pause
   PlotRun* outer = nullptr;  // the plot this one runs inside, if any

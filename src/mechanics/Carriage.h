@@ -3,6 +3,8 @@
 // machine picture; x grows to the right, y downward, both within -320..320.
 #include <cstdint>
 
+#include "platform/LineSteps.h"  // the direction codes
+
 struct MachineCore;
 
 struct Carriage {
@@ -14,14 +16,6 @@ struct Carriage {
 };
 
 constexpr std::int16_t kTravelLimit = 320;
-
-// Direction codes 0..7: right, up-right, up, up-left, left, down-left, down, down-right on the
-// screen; odd codes are diagonals.
-struct DirectionStep {
-  std::int8_t dx, dy;
-};
-inline constexpr DirectionStep directionSteps[8] = {{1, 0},  {1, -1}, {0, -1}, {-1, -1},
-                                                    {-1, 0}, {-1, 1}, {0, 1},  {1, 1}};
 
 void GetPosition(const Carriage& c, std::int16_t& x, std::int16_t& y);
 // The carriage's part of a step: moves the position one step in direction and returns true, or,

@@ -5,7 +5,7 @@
 #include "mechanics/Carriage.h"
 #include "mechanics/MachineCore.h"
 #include "mechanics/Pacing.h"
-#include "view/Drawing.h"
+#include "view/Palette.h"
 
 std::uint8_t JoystickZone(int x, int y) {
   const int column = x < 45 ? 0 : x < 75 ? 1 : 2;

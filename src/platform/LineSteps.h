@@ -7,6 +7,14 @@
 #include <cstdint>
 #include <cstdlib>
 
+// Direction codes 0..7: right, up-right, up, up-left, left, down-left, down, down-right on the
+// screen; odd codes are diagonals.
+struct DirectionStep {
+  std::int8_t dx, dy;
+};
+inline constexpr DirectionStep directionSteps[8] = {{1, 0},  {1, -1}, {0, -1}, {-1, -1},
+                                                    {-1, 0}, {-1, 1}, {0, 1},  {1, 1}};
+
 // Direction code by move flags 1 (x+), 2 (x-), 4 (y+), 8 (y-); 255 where a sum cannot occur.
 inline constexpr std::uint8_t flagDirections[11] = {255, 0, 4, 255, 6, 7, 5, 255, 2, 1, 3};
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "platform/Bitmap.h"
-#include "view/Drawing.h"
+#include "view/Palette.h"
 #include "view/Scene.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "mechanics/Carriage.h"
 #include "platform/Bitmap.h"
-#include "view/Drawing.h"
+#include "view/Palette.h"
 #include "view/PulleySprites.h"
 #include "view/Scene.h"
 

@@ -7,7 +7,7 @@
 #include "platform/Bitmap.h"
 #include "view/Artwork.h"
 #include "view/BeltAnimation.h"
-#include "view/Drawing.h"
+#include "view/Palette.h"
 
 namespace {
 

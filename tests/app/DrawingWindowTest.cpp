@@ -15,14 +15,19 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "app/DrawingCommands.h"
 #include "app/SheetRender.h"
+#include "app/WarningBar.h"
+#include "demos/PlotRun.h"
 #include "drawing/Drawing.h"
 #include "drawing/InfoText.h"
 #include "drawing/plan/Plan.h"
@@ -71,18 +76,18 @@ protected:
     EXPECT_TRUE(!closing || !closing->isVisible());
   }
   void PlotFromMenu(const std::string& path) {
-    Choose(form->plotItem);
-    Accept(form->openDialog, path);
+    Choose(form->drawings.plotItem);
+    Accept(form->drawings.openDialog, path);
     Pump();
   }
   void SaveFromMenu(const std::string& path) {
-    Choose(form->saveItem);
-    Accept(form->saveDialog, path);
+    Choose(form->drawings.saveItem);
+    Accept(form->drawings.saveDialog, path);
     Pump();
   }
   // The message shown, or nothing.
   std::string Message() const {
-    return form->messageBox && form->messageBox->isVisible() ? form->messageBox->text().toStdString() : "";
+    return form->drawings.messageBox && form->drawings.messageBox->isVisible() ? form->drawings.messageBox->text().toStdString() : "";
   }
 };
 
@@ -105,18 +110,18 @@ TEST_F(DrawingWindowTest, EachWayInPlotsTheDrawingAsRenderDrawsIt) {
     const std::string path = Sample(c.file);
     switch (c.way) {
       case Way::Drop:
-        form->shorterItem->setChecked(c.sort);
+        form->drawings.shorterItem->setChecked(c.sort);
         Drop({path});
         break;
       case Way::Menu:
-        Choose(form->shorterItem);
-        EXPECT_TRUE(form->shorterItem->isChecked());
+        Choose(form->drawings.shorterItem);
+        EXPECT_TRUE(form->drawings.shorterItem->isChecked());
         PlotFromMenu(path);
         break;
       case Way::Keys:
-        form->shorterItem->setChecked(c.sort);
+        form->drawings.shorterItem->setChecked(c.sort);
         QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
-        Accept(form->openDialog, path);
+        Accept(form->drawings.openDialog, path);
         Pump();
         break;
       case Way::CommandLine:
@@ -136,8 +141,8 @@ TEST_F(DrawingWindowTest, EachWayInPlotsTheDrawingAsRenderDrawsIt) {
     EXPECT_EQ(Sheet().convertToFormat(QImage::Format_RGB32), rendered.convertToFormat(QImage::Format_RGB32));
 
     const Drawing named{fs::path(path).filename().string(), {}, {}};
-    EXPECT_EQ(form->summaryItem->text().toStdString(), DrawingSummary(named, plan.stats, 3));
-    EXPECT_FALSE(form->summaryItem->isEnabled());
+    EXPECT_EQ(form->drawings.summaryItem->text().toStdString(), DrawingSummary(named, plan.stats, 3));
+    EXPECT_FALSE(form->drawings.summaryItem->isEnabled());
   }
 }
 
@@ -178,6 +183,124 @@ TEST_F(DrawingWindowTest, StopEndsThePlotAfterTheMoveInProgressAndAnotherCanFoll
   EXPECT_TRUE(M().demo.demoRunning);
 }
 
+// The summary follows the order and the speed chosen after the plot: the figures of the plan from
+// where the plot began, in the order ticked now, at the speed chosen now.
+TEST_F(DrawingWindowTest, TheSummaryFollowsTheOrderAndTheSpeed) {
+  const std::string path = Sample("house.hpgl");
+  const Drawing named{"house.hpgl", {}, {}};
+  const PlanStats fileOrder = PlanFromOrigin(path, false).stats, shorter = PlanFromOrigin(path, true).stats;
+  ASSERT_NE(fileOrder.penUpSteps, shorter.penUpSteps);
+  Drop({path});
+  const auto summary = [&] { return form->drawings.summaryItem->text().toStdString(); };
+  EXPECT_EQ(summary(), DrawingSummary(named, fileOrder, 3));
+  Choose(form->drawings.shorterItem);
+  EXPECT_EQ(summary(), DrawingSummary(named, shorter, 3));
+  ClickThroughWindow(form->slowBtn, form->slowBtn->rect().center());
+  Choose(form->drawings.shorterItem);
+  EXPECT_FALSE(form->drawings.shorterItem->isChecked());
+  EXPECT_EQ(summary(), DrawingSummary(named, fileOrder, 1));
+}
+
+// A drawing dropped or opened while another plots replaces it: the running plot stops as "stop"
+// stops it, after the move in progress, and the new one is plotted in full from there, not nested.
+TEST_F(DrawingWindowTest, ADrawingGivenDuringAPlotReplacesIt) {
+  const Plan star = PlanFromOrigin(Sample("star.gcode"), false);
+  const std::size_t starSteps = star.stats.penDownSteps + star.stats.penUpSteps;
+  for (const Way way : {Way::Drop, Way::Menu}) {
+    SCOPED_TRACE(way == Way::Drop ? "dropped" : "opened");
+    NewWindow();
+    std::optional<std::size_t> stoppedAfter;
+    StepPoint stoppedAt{};
+    bool nested = false;
+    atStep = [&](std::size_t n) {
+      if (n == 1500) {
+        if (way == Way::Drop) {
+          Drop({Sample("house.hpgl")});
+        } else {
+          QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+          Accept(form->drawings.openDialog, Sample("house.hpgl"));
+        }
+      }
+      const PlotRun* run = M().demo.plots.innermost;
+      if (run && run->name == "house.hpgl" && !stoppedAfter) {
+        stoppedAfter = n - 1;
+        stoppedAt = {C().posX, C().posY};
+        nested = run->outer != nullptr;
+      }
+    };
+    Drop({Sample("star.gcode")});
+    Pump();
+    ASSERT_TRUE(stoppedAfter);
+    EXPECT_FALSE(nested);
+    EXPECT_GT(*stoppedAfter, 1500u);
+    EXPECT_LT(*stoppedAfter, starSteps);
+    const bool atAVertex = std::any_of(star.actions.begin(), star.actions.end(), [&](const PlanAction& a) {
+      return a.op != PlanOp::PenUp && a.op != PlanOp::PenDown && a.x == stoppedAt.x && a.y == stoppedAt.y;
+    });
+    EXPECT_TRUE(atAVertex) << "the star's move in progress ended";
+    const Result<Drawing> house = LoadDrawing(Sample("house.hpgl"));
+    const PlanStats next = PlanDrawing(house->strokes, stoppedAt, false).stats;
+    EXPECT_EQ(steps - *stoppedAfter, next.penDownSteps + next.penUpSteps) << "the house in full";
+    EXPECT_EQ(M().demo.plots.innermost, nullptr);
+    EXPECT_EQ(form->drawings.summaryItem->text().toStdString(), DrawingSummary(*house, next, 3));
+    EXPECT_EQ(form->windowTitle().toStdString(), "Gryx simulator");
+  }
+}
+
+// A drawing's warnings show once in the bar under the paper as its plot begins, naming the file,
+// with no modal box; the summary counts them. The bar's close button hides it, and so does the
+// next drawing without warnings. Without a drawing there is no bar.
+TEST_F(DrawingWindowTest, ADrawingsWarningsShowInTheWindowOnce) {
+  const fs::path chars = dir / "chars.svg";
+  std::ofstream(chars) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50">)"
+                          R"(<text x="5" y="30" font-size="20">A 你好 B</text></svg>)";
+  const Result<Drawing> read = LoadDrawing(chars.string());
+  ASSERT_TRUE(read.ok());
+  ASSERT_EQ(read->warnings.size(), 1u);
+  ASSERT_NE(read->warnings.front().find("U+4F60"), std::string::npos) << read->warnings.front();
+  TWarningBar* bar = form->drawings.warningBar;
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FALSE(bar->isVisible()) << "no drawing, no bar";
+
+  bool shownAtStart = false;
+  atStep = [&](std::size_t n) {
+    if (n == 1) shownAtStart = bar->isVisible() && QApplication::activeModalWidget() == nullptr;
+  };
+  Drop({chars.string()});
+  EXPECT_TRUE(shownAtStart) << "shown as the plot begins, no modal box in the way";
+  ASSERT_TRUE(bar->isVisible());
+  EXPECT_EQ(bar->Text().toStdString(), "chars.svg: " + read->warnings.front());
+  EXPECT_EQ(Message(), "") << "no message box";
+  const QRect onScreen(bar->mapTo(form.get(), QPoint(0, 0)), bar->size());
+  const QRect picture(form->PaintBox1->geometry());
+  EXPECT_TRUE(picture.contains(onScreen)) << "within the machine picture";
+  EXPECT_GT(onScreen.top(), picture.top() + 781 + 80) << "below the paper and the gantry at its lowest";
+  EXPECT_TRUE(form->drawings.summaryItem->text().endsWith(" · 1 warning"))
+      << form->drawings.summaryItem->text().toStdString();
+
+  ClickThroughWindow(bar->CloseButton(), bar->CloseButton()->rect().center());
+  EXPECT_FALSE(bar->isVisible());
+  Choose(form->drawings.shorterItem);  // planned again, not read again: still closed
+  EXPECT_FALSE(bar->isVisible());
+
+  Drop({chars.string()});
+  EXPECT_TRUE(bar->isVisible()) << "the drawing read again";
+  Drop({Sample("house.hpgl")});
+  EXPECT_FALSE(bar->isVisible()) << "a drawing without warnings";
+  EXPECT_FALSE(form->drawings.summaryItem->text().contains("warning"));
+}
+
+// Two warnings are shown, more are counted.
+TEST(WarningLinesTest, TheFirstTwoAndHowManyMore) {
+  EXPECT_TRUE(WarningLines("a.svg", {}).empty());
+  EXPECT_EQ(WarningLines("a.svg", {"one", "two"}), (std::vector<std::string>{"a.svg: one", "a.svg: two"}));
+  EXPECT_EQ(WarningLines("a.svg", {"one", "two", "three"}),
+            (std::vector<std::string>{"a.svg: one", "a.svg: two", "… and 1 more warning (gryx --info a.svg lists them)"}));
+  EXPECT_EQ(WarningLines("a.svg", {"1", "2", "3", "4"}).back(), "… and 2 more warnings (gryx --info a.svg lists them)");
+  EXPECT_EQ(WarningCount(0), "");
+  EXPECT_EQ(WarningCount(2), " · 2 warnings");
+}
+
 // Each refusal is one message naming the file; the machine, its sheet and the menu's last
 // drawing stay as the plot before left them.
 TEST_F(DrawingWindowTest, RefusedFilesGetTheirMessageAndChangeNothing) {
@@ -200,7 +323,7 @@ TEST_F(DrawingWindowTest, RefusedFilesGetTheirMessageAndChangeNothing) {
   Drop({Sample("house.hpgl")});
   const Snapshot plotted = Of(M());
   const std::size_t plottedSteps = steps;
-  const QString summary = form->summaryItem->text();
+  const QString summary = form->drawings.summaryItem->text();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
     ASSERT_EQ(c.message.rfind(c.dropped.size() > 1 ? "Drop" : c.dropped.front() + ": ", 0), 0u);
@@ -208,9 +331,9 @@ TEST_F(DrawingWindowTest, RefusedFilesGetTheirMessageAndChangeNothing) {
     EXPECT_EQ(Message(), c.message);
     EXPECT_TRUE(Of(M()) == plotted);
     EXPECT_EQ(steps, plottedSteps);
-    Choose(form->plotItem);  // the menu opens with the summary of the last plotted drawing
-    EXPECT_EQ(form->summaryItem->text(), summary);
-    form->openDialog->reject();
+    Choose(form->drawings.plotItem);  // the menu opens with the summary of the last plotted drawing
+    EXPECT_EQ(form->drawings.summaryItem->text(), summary);
+    form->drawings.openDialog->reject();
   }
   form->OpenWithFile(missing, false);
   Pump();
@@ -235,27 +358,42 @@ TEST_F(DrawingWindowTest, MenuDialogsAndMessagesLeaveARunningDemoGoing) {
   atStep = [&](std::size_t n) {
     if (n == 100) QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
     if (n == 200) {
-      Choose(form->plotItem);
-      Accept(form->openDialog, missing);
+      Choose(form->drawings.plotItem);
+      Accept(form->drawings.openDialog, missing);
     }
-    if (n == 300) Choose(form->plotItem);
+    if (n == 300) Choose(form->drawings.plotItem);
   };
   PostClick(form->demoBtn2);
   Pump();
   EXPECT_EQ(steps, 14802u) << "demo 2 in full";
   EXPECT_EQ(modal, 0);
-  ASSERT_TRUE(form->openDialog && form->saveDialog);
-  EXPECT_TRUE(form->openDialog->isVisible());
-  EXPECT_TRUE(form->saveDialog->isVisible());
+  ASSERT_TRUE(form->drawings.openDialog && form->drawings.saveDialog);
+  EXPECT_TRUE(form->drawings.openDialog->isVisible());
+  EXPECT_TRUE(form->drawings.saveDialog->isVisible());
   EXPECT_EQ(Message(), missing + ": no such file");
+}
+
+// The open dialog's first filter offers every suffix the readers take, compressed SVG among them.
+TEST_F(DrawingWindowTest, TheOpenDialogOffersCompressedSvg) {
+  Choose(form->drawings.plotItem);
+  ASSERT_TRUE(form->drawings.openDialog);
+  const QStringList filters = form->drawings.openDialog->nameFilters();
+  ASSERT_FALSE(filters.isEmpty());
+  const QString first = filters.front();
+  for (const char* pattern : {"*.svg", "*.svgz", "*.hpgl", "*.plt", "*.gcode", "*.nc"}) {
+    SCOPED_TRACE(pattern);
+    EXPECT_EQ(first.count(QRegularExpression(QString("[( ]") + QRegularExpression::escape(pattern) + "[ )]")), 1)
+        << first.toStdString();
+  }
+  form->drawings.openDialog->reject();
 }
 
 // A closed file dialog deletes itself; the next use makes a fresh one and shows it, also before
 // the deletion has come, rather than showing the closed one again.
 TEST_F(DrawingWindowTest, AClosedFileDialogGivesWayToAFreshOne) {
-  for (QAction* item : {form->plotItem, form->saveItem}) {
+  for (QAction* item : {form->drawings.plotItem, form->drawings.saveItem}) {
     SCOPED_TRACE(item->text().toStdString());
-    QPointer<QFileDialog>& slot = item == form->plotItem ? form->openDialog : form->saveDialog;
+    QPointer<QFileDialog>& slot = item == form->drawings.plotItem ? form->drawings.openDialog : form->drawings.saveDialog;
     Choose(item);
     const QPointer<QFileDialog> first = slot;
     ASSERT_TRUE(first && first->isVisible());
@@ -273,29 +411,29 @@ TEST_F(DrawingWindowTest, AClosedFileDialogGivesWayToAFreshOne) {
 // The dialog suggests the last drawing's name; the file is --render's PNG byte for byte, and the
 // clipboard gets the same image. An existing file is replaced only once the user says yes.
 TEST_F(DrawingWindowTest, SaveAndCopyKeepWhatRenderWrites) {
-  Choose(form->saveItem);
-  EXPECT_EQ(fs::path(form->saveDialog->selectedFiles().value(0).toStdString()).filename(), "sheet.png");
-  form->saveDialog->reject();
+  Choose(form->drawings.saveItem);
+  EXPECT_EQ(fs::path(form->drawings.saveDialog->selectedFiles().value(0).toStdString()).filename(), "sheet.png");
+  form->drawings.saveDialog->reject();
 
   Drop({Sample("harbour.svg")});
   const fs::path kept = dir / "kept.png";
-  Choose(form->saveItem);
-  EXPECT_EQ(fs::path(form->saveDialog->selectedFiles().value(0).toStdString()).filename(), "harbour.png");
-  Accept(form->saveDialog, kept.string());
+  Choose(form->drawings.saveItem);
+  EXPECT_EQ(fs::path(form->drawings.saveDialog->selectedFiles().value(0).toStdString()).filename(), "harbour.png");
+  Accept(form->drawings.saveDialog, kept.string());
   Pump();
   EXPECT_EQ(Message(), "");
   const std::string rendered = Bytes(Render(Sample("harbour.svg"), false));
   EXPECT_TRUE(Bytes(kept) == rendered) << "the saved file differs from --render's";
 
-  Choose(form->copyItem);
+  Choose(form->drawings.copyItem);
   EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
             QImage::fromData(QByteArray::fromStdString(rendered)).convertToFormat(QImage::Format_RGB32));
 
   std::ofstream(kept, std::ios::binary) << "older";
   SaveFromMenu(kept.string());
-  ASSERT_TRUE(form->overwriteBox && form->overwriteBox->isVisible());
+  ASSERT_TRUE(form->drawings.overwriteBox && form->drawings.overwriteBox->isVisible());
   EXPECT_EQ(Bytes(kept), "older");
-  form->overwriteBox->button(QMessageBox::Yes)->click();
+  form->drawings.overwriteBox->button(QMessageBox::Yes)->click();
   EXPECT_TRUE(Bytes(kept) == rendered) << "the replaced file differs from --render's";
 }
 

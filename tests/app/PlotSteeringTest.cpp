@@ -45,7 +45,7 @@ protected:
   }
 
   std::string Caption() const { return form->windowTitle().toStdString(); }
-  std::string Summary() const { return form->summaryItem->text().toStdString(); }
+  std::string Summary() const { return form->drawings.summaryItem->text().toStdString(); }
   const PlotRun* Run() { return M().demo.plots.innermost; }
   StepPoint At() { return {C().posX, C().posY}; }
   // The caption for the plot of star.gcode after done steps, doneDiagonals of them diagonals.
@@ -60,7 +60,7 @@ protected:
   // a key goes to the active window, the preview's too.
   enum class Way { Menu, CtrlP, PauseKey };
   void Toggle(Way way) {
-    if (way == Way::Menu) return Choose(form->pauseItem);
+    if (way == Way::Menu) return Choose(form->drawings.pauseItem);
     QWidget* active = QApplication::activeWindow() ? QApplication::activeWindow() : form.get();
     if (way == Way::CtrlP) return QTest::keyClick(active->windowHandle(), Qt::Key_P, Qt::ControlModifier);
     QTest::keyClick(active->windowHandle(), Qt::Key_Pause);
@@ -113,7 +113,7 @@ TEST_F(PlotSteeringTest, TheCaptionAndTheSummaryFollowThePlotStepByStep) {
     if (Caption() != expected) ADD_FAILURE() << "step " << n << ": " << Caption() << " instead of " << expected;
     if (n == 2000) {
       ClickThroughWindow(form->PaintBox1, {450, 470}, Qt::RightButton);  // the menu stays open
-      ASSERT_TRUE(form->PopupMenu1->isVisible());
+      ASSERT_TRUE(form->drawings.PopupMenu1->isVisible());
     }
     if (n > 2000 && Summary() != expected.substr(std::string("Gryx simulator — ").size()))
       ADD_FAILURE() << "step " << n << ": summary " << Summary();
@@ -127,7 +127,7 @@ TEST_F(PlotSteeringTest, TheCaptionAndTheSummaryFollowThePlotStepByStep) {
   EXPECT_EQ(Caption(), "Gryx simulator");
   const Drawing named{"star.gcode", {}, {}};
   EXPECT_EQ(Summary(), DrawingSummary(named, plan.stats, 3));
-  form->PopupMenu1->close();
+  form->drawings.PopupMenu1->close();
 }
 
 // A speed chosen during the plot, or step mode, shows at once, though the tick count has not
@@ -162,19 +162,19 @@ TEST_F(PlotSteeringTest, APauseIsTakenBeforeTheNextStepAndTheResumedPlotEndsOnTh
   for (const Way way : {Way::Menu, Way::CtrlP, Way::PauseKey}) {
     SCOPED_TRACE(int(way));
     FreshWindow();
-    EXPECT_FALSE(form->pauseItem->isEnabled()) << "no plot, nothing to pause";
+    EXPECT_FALSE(form->drawings.pauseItem->isEnabled()) << "no plot, nothing to pause";
     std::size_t pausedAfter = 0;
     atStep = [&](std::size_t n) {
       if (n == 1234) {
-        EXPECT_TRUE(form->pauseItem->isEnabled());
-        EXPECT_EQ(form->pauseItem->text().toStdString(), "Pause the plot");
+        EXPECT_TRUE(form->drawings.pauseItem->isEnabled());
+        EXPECT_EQ(form->drawings.pauseItem->text().toStdString(), "Pause the plot");
         Toggle(way);
       }
     };
     whenPaused = [&] {
       pausedAfter = steps;
       EXPECT_FALSE(C().penDown);
-      EXPECT_EQ(form->pauseItem->text().toStdString(), "Resume the plot");
+      EXPECT_EQ(form->drawings.pauseItem->text().toStdString(), "Resume the plot");
       EXPECT_TRUE(Caption().ends_with(" · paused")) << Caption();
       const StepPoint at = At();
       Pump();  // the other controls' events are handled, and nothing steps
@@ -187,8 +187,8 @@ TEST_F(PlotSteeringTest, APauseIsTakenBeforeTheNextStepAndTheResumedPlotEndsOnTh
     EXPECT_EQ(steps, plan.stats.penDownSteps + plan.stats.penUpSteps);
     EXPECT_EQ(Rgb(Sheet()), rendered);
     EXPECT_EQ(Caption(), "Gryx simulator");
-    EXPECT_FALSE(form->pauseItem->isEnabled());
-    EXPECT_EQ(form->pauseItem->text().toStdString(), "Pause the plot");
+    EXPECT_FALSE(form->drawings.pauseItem->isEnabled());
+    EXPECT_EQ(form->drawings.pauseItem->text().toStdString(), "Pause the plot");
   }
 }
 
@@ -244,7 +244,7 @@ TEST_F(PlotSteeringTest, StopOrACloseWhilePausedEndsThePlotAtOnce) {
     EXPECT_FALSE(C().penDown);
     EXPECT_EQ(Run(), nullptr);
     EXPECT_EQ(Caption(), "Gryx simulator");
-    EXPECT_FALSE(form->pauseItem->isEnabled());
+    EXPECT_FALSE(form->drawings.pauseItem->isEnabled());
     EXPECT_EQ(form->isVisible(), !close);
   }
 }
@@ -262,7 +262,7 @@ TEST_F(PlotSteeringTest, ADemoStartedWhilePausedRunsInsideItAndThePlotStaysPause
     EXPECT_TRUE(Run()->paused);
     EXPECT_EQ(Run()->progress.doneSteps, 1234u);
     EXPECT_TRUE(Caption().ends_with(" · paused")) << Caption();
-    EXPECT_EQ(form->pauseItem->text().toStdString(), "Resume the plot");
+    EXPECT_EQ(form->drawings.pauseItem->text().toStdString(), "Resume the plot");
     Pump();
     EXPECT_EQ(steps, before + demoSteps) << "still paused";
     Toggle(Way::PauseKey);
@@ -283,11 +283,11 @@ TEST_F(PlotSteeringTest, ADemoStartedWhilePausedRunsInsideItAndThePlotStaysPause
 // that plot's plan from its start, what is done darker; once the plot has ended, the plan from
 // there again.
 TEST_F(PlotSteeringTest, ThePreviewFollowsTheCarriageTheOrderAndThePlot) {
-  EXPECT_FALSE(form->previewItem->isEnabled()) << "no drawing yet";
+  EXPECT_FALSE(form->drawings.previewItem->isEnabled()) << "no drawing yet";
   Drop({Sample("star.gcode")});
-  ASSERT_TRUE(form->previewItem->isEnabled());
-  Choose(form->previewItem);
-  TPreviewWindow* preview = form->previewWindow;
+  ASSERT_TRUE(form->drawings.previewItem->isEnabled());
+  Choose(form->drawings.previewItem);
+  TPreviewWindow* preview = form->drawings.previewWindow;
   ASSERT_NE(preview, nullptr);
   EXPECT_TRUE(preview->isVisible());
   EXPECT_FALSE(preview->isModal());
@@ -302,7 +302,7 @@ TEST_F(PlotSteeringTest, ThePreviewFollowsTheCarriageTheOrderAndThePlot) {
   const QImage painted = preview->grab().toImage().convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(painted, Rgb(BitmapImage(*preview->Picture(), {0, 0, kPreviewWidth, kPreviewHeight})));
 
-  Choose(form->shorterItem);
+  Choose(form->drawings.shorterItem);
   EXPECT_TRUE(shows(expected(end, true)));
   HoldFor(form->MLbox3, 30, {15, 20});
   EXPECT_EQ(At(), (StepPoint{end.x, std::int16_t(end.y - 30)}));

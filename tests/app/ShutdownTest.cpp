@@ -1,11 +1,12 @@
 // Closing the window while a movement runs: the window stays on screen until the movement ends,
-// then it closes.
+// then it closes; a drawing's plot ends for the close after the step in progress.
 #include <QCoreApplication>
 #include <QWindow>
 #include <gtest/gtest.h>
 
 #include "panel/Unit2.h"
 #include "platform/qt/Pump.h"
+#include "support/DrawingWindowFixture.h"
 #include "support/Mouse.h"
 #include "support/WindowFixture.h"
 
@@ -18,6 +19,7 @@ protected:
     ShowAndPump();
     M().pacing.onStep = [this](std::uint8_t) {
       ++steps;
+      plotSteps += M().demo.plots.innermost != nullptr;
       if (steps > closeAt) visibleAfterClose = visibleAfterClose && form->isVisible();
       if (steps == closeAt)
         QCoreApplication::postEvent(form->windowHandle(), new QEvent(QEvent::Close));
@@ -32,6 +34,7 @@ protected:
   static QPoint At(QWidget* w) { return {w->width() / 2, w->height() / 3}; }
 
   int steps = 0;
+  int plotSteps = 0;  // of those, steps of a drawing's plot
   int closeAt = 5;
   int endAt = -1;
   bool visibleAfterClose = true;
@@ -68,6 +71,43 @@ TEST_F(ShutdownTest, CloseDuringAMotorBoxHoldWaitsForTheRelease) {
   EXPECT_EQ(C().posY, -20);
   EXPECT_TRUE(visibleAfterClose);
   EXPECT_FALSE(form->isVisible());
+}
+
+// A plot ends before its next step; one running inside a demonstration ends so too, and the
+// demonstration goes on to its end, the window on screen until then.
+TEST_F(ShutdownTest, CloseDuringAPlotEndsItAfterTheStepInProgress) {
+  static const struct {
+    const char* what;
+    bool insideDemo;
+    int closeAt, plotSteps;
+  } cases[] = {
+      {"the plot alone", false, 5, 5},
+      {"a plot inside demo 2", true, 150, 50},  // the plot begins as the demo's 100th step does
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    form.reset();
+    SetUp();
+    steps = plotSteps = 0;
+    closeAt = c.closeAt;
+    if (c.insideDemo) {
+      endAt = 100;
+      onEnd = [this] { form->drawings.PlotFile(Sample("star.gcode")); };  // as a drop handled then
+      Send(form->demoBtn2, QEvent::MouseButtonPress);
+      Send(form->demoBtn2, QEvent::MouseButtonRelease);
+      EXPECT_EQ(C().posX, 5) << "demo 2 to its last point";
+      EXPECT_EQ(C().posY, -31);
+    } else {
+      form->OpenWithFile(Sample("star.gcode"), false);
+      Pump();
+      EXPECT_EQ(steps, c.plotSteps);
+    }
+    EXPECT_EQ(plotSteps, c.plotSteps);
+    EXPECT_EQ(M().demo.plots.innermost, nullptr);
+    EXPECT_FALSE(C().penDown);
+    EXPECT_TRUE(visibleAfterClose);
+    EXPECT_FALSE(form->isVisible());
+  }
 }
 
 }  // namespace

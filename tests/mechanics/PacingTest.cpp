@@ -229,7 +229,7 @@ TEST_F(PacingInTheWindowTest, AReleaseEndsItsHoldWhateverANestedMovementDoesAfte
     C().posX = C().posY = 0;
     C().moving = false;  // as the release of the row before left it
     M().pacing.speedIndex = 3;
-    PostWindowClick(form.get(), form->BitBtn2);
+    form->BitBtn2->setFocus(Qt::TabFocusReason);  // a click leaves the focus on the window
     PostKey(form.get(), Qt::Key_Tab);
     Pump();
     ASSERT_EQ(form->focusWidget(), form->demoBtn2);
@@ -300,7 +300,7 @@ TEST_F(PacingInTheWindowTest, AClickAtTheMovementBoundChangesNothing) {
     EXPECT_EQ(form->posXlabel->Caption(), "x?");
     EXPECT_EQ(form->readouts.lastUsage, 50);
     EXPECT_EQ(M().pacing.movementDepth, kMaxMovementDepth);
-    EXPECT_FALSE(form->lastDrawing);
+    EXPECT_FALSE(form->drawings.lastDrawing);
   }
 }
 

@@ -59,9 +59,9 @@ protected:
   // A right click on the machine picture, then a click on item in the menu that opens.
   void Choose(QAction* item) {
     ClickThroughWindow(form->PaintBox1, {450, 470}, Qt::RightButton);
-    ASSERT_TRUE(form->PopupMenu1->isVisible());
-    ClickThroughWindow(form->PopupMenu1, form->PopupMenu1->actionGeometry(item).center());
-    EXPECT_FALSE(form->PopupMenu1->isVisible());
+    ASSERT_TRUE(form->drawings.PopupMenu1->isVisible());
+    ClickThroughWindow(form->drawings.PopupMenu1, form->drawings.PopupMenu1->actionGeometry(item).center());
+    EXPECT_FALSE(form->drawings.PopupMenu1->isVisible());
   }
   void Drop(const std::vector<std::string>& paths) {
     ASSERT_TRUE(DropFiles(form->PaintBox1, {300, 200}, paths));

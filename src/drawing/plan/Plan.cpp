@@ -2,30 +2,32 @@
 
 #include <algorithm>
 
+#include "drawing/plan/PlanCursor.h"
 #include "platform/LineSteps.h"
 #include "platform/StepPeriods.h"
 
 namespace {
 
-// Appends the actions and counts the steps as they are planned.
+// Appends the actions; their steps are counted once all are planned.
 class PlanWriter {
 public:
-  PlanWriter(Plan& plan, StepPoint start) : plan_(plan), at_(start) {}
-
-  void Add(PlanOp op, StepPoint to = {}) {
-    if (op == PlanOp::Travel || op == PlanOp::Draw) {
-      const LineStepCounts n = CountLineSteps(at_.x, at_.y, to.x, to.y);
-      (op == PlanOp::Draw ? plan_.stats.penDownSteps : plan_.stats.penUpSteps) += n.steps;
-      plan_.stats.diagonalSteps += n.diagonals;
-      at_ = to;
-    }
-    plan_.actions.push_back({op, to.x, to.y});
-  }
+  explicit PlanWriter(Plan& plan) : plan_(plan) {}
+  void Add(PlanOp op, StepPoint to = {}) { plan_.actions.push_back({op, to.x, to.y}); }
 
 private:
   Plan& plan_;
-  StepPoint at_;
 };
+
+// The steps of every move from start, as PlotTo will take them, counted without walking them.
+void CountSteps(Plan& plan, StepPoint start) {
+  PlanCursor c(plan, start);
+  while (const PlanAction* a = c.Next()) {
+    if (!IsMove(a->op)) continue;
+    const LineStepCounts n = CountLineSteps(c.At().x, c.At().y, a->x, a->y);
+    (a->op == PlanOp::Draw ? plan.stats.penDownSteps : plan.stats.penUpSteps) += n.steps;
+    plan.stats.diagonalSteps += n.diagonals;
+  }
+}
 
 }  // namespace
 
@@ -50,7 +52,7 @@ std::uint64_t PlanProgress::MicrosLeft(int speedIndex) const {
 Plan PlanStrokes(const Strokes& strokes, const std::vector<OrderedStroke>& order, StepPoint start) {
   Plan plan;
   plan.actions.reserve(strokes.points.size() + 3 * order.size() + 1);
-  PlanWriter w(plan, start);
+  PlanWriter w(plan);
   w.Add(PlanOp::PenUp);
   bool penDown = false;
   StepPoint last{};
@@ -69,6 +71,7 @@ Plan PlanStrokes(const Strokes& strokes, const std::vector<OrderedStroke>& order
     ++plan.stats.strokes;
   }
   if (penDown) w.Add(PlanOp::PenUp);
+  CountSteps(plan, start);
   return plan;
 }
 

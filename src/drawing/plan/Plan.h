@@ -2,7 +2,7 @@
 // A drawing as the machine is to plot it: the pen raised first; for each stroke a pen-up move to
 // its first point, the pen lowered, moves through its other points; the pen raised after it. A
 // stroke that starts where the one before it ended continues it: no raise, no move, no lowering.
-// Each move is one PlotTo, whose steps are counted as PlotTo takes them.
+// Each move is one PlotTo, whose steps are counted as PlotTo takes them. PlanCursor.h walks it.
 #include <cstdint>
 #include <vector>
 
@@ -51,21 +51,6 @@ struct PlanProgress {
 };
 inline PlanProgress ProgressOf(const PlanStats& s) {
   return {.steps = s.penDownSteps + s.penUpSteps, .diagonals = s.diagonalSteps};
-}
-
-// Runs the actions in order: pen(down) for PenUp and PenDown, move(x, y) for Travel and Draw.
-// more() is asked before each move, and a no ends the run there: a stop takes effect between
-// two moves, never within one.
-template <typename More, typename Pen, typename Move>
-void RunActions(const Plan& plan, More&& more, Pen&& pen, Move&& move) {
-  for (const PlanAction& a : plan.actions) {
-    if (a.op == PlanOp::PenUp || a.op == PlanOp::PenDown) {
-      pen(a.op == PlanOp::PenDown);
-    } else {
-      if (!more()) return;
-      move(a.x, a.y);
-    }
-  }
 }
 
 // Strokes in this order from start.

@@ -28,9 +28,13 @@ void TSpeedButton::mousePressEvent(QMouseEvent* e) {
   QToolButton::mousePressEvent(e);
 }
 
-TCheckBox::TCheckBox(QWidget* parent) : QCheckBox(parent) {}
+// The push buttons and the check box take the focus from the keyboard (Tab) alone: a click leaves
+// it where it was, so that Space or Enter never repeats, unseen, the last click (the style marks
+// the focus only once the keyboard has moved it).
+TCheckBox::TCheckBox(QWidget* parent) : QCheckBox(parent) { setFocusPolicy(Qt::TabFocus); }
 
 TButton::TButton(QWidget* parent) : QPushButton(parent) {
   setAutoDefault(false);
+  setFocusPolicy(Qt::TabFocus);
   connect(this, &QPushButton::clicked, this, [this] { RunHandler(OnClick, this); });
 }

@@ -18,6 +18,10 @@ TForm::TForm() : TSurfaceWidget(nullptr) {
   p.setColor(QPalette::Window, ToQColor(Color));
   setPalette(p);
   setAcceptDrops(true);
+  // The window itself holds the keyboard focus, taken back by a click anywhere on it, until Tab
+  // moves it to a control: no control is focused unseen, for Space to press.
+  setFocusPolicy(Qt::ClickFocus);
+  setFocus();
 }
 
 namespace {
@@ -109,6 +113,7 @@ void TForm::closeEvent(QCloseEvent* e) {
   if (THandlerScope::Depth() > 0) {
     closePending_ = true;
     e->ignore();
+    if (OnCloseDeferred) OnCloseDeferred();
     WakeWaiter();  // a paused plot ends for it
     return;
   }

@@ -35,6 +35,8 @@ public:
   // Runs each time the outermost running handler returns, before a deferred close: nothing moves
   // until the next event.
   std::function<void()> OnHandlersEnded;
+  // Runs when a close is deferred, so that what runs may end early for it.
+  std::function<void()> OnCloseDeferred;
   // True once a close was asked for while a handler was running; the window closes when the
   // outermost handler returns.
   bool ClosePending() const { return closePending_; }
