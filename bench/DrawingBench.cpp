@@ -9,12 +9,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "drawing/Drawing.h"
@@ -133,23 +131,24 @@ double Quickest(const std::string& program, const std::vector<std::string>& args
   return best;
 }
 
-// The program that the shell runs for `name`: the first in PATH.
-std::string OnPath(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  for (std::string_view rest = path ? path : ""; !rest.empty();) {
-    const std::size_t colon = rest.find(':');
-    const std::string candidate = std::string(rest.substr(0, colon)) + "/" + name;
-    if (::access(candidate.c_str(), X_OK) == 0) return candidate;
-    rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
-  }
-  return name;
+// The interpreter that `python3` in a shell is: asked itself, so that a launcher in PATH (pyenv's
+// shims are shell scripts) does not count as Python's time.
+std::string Python() {
+  FILE* p = ::popen("python3 -c 'import sys; print(sys.executable)' 2>/dev/null", "r");
+  if (!p) return "python3";
+  char line[4096] = {};
+  const bool read = std::fgets(line, sizeof line, p) != nullptr;
+  ::pclose(p);
+  std::string path = read ? line : "";
+  while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) path.pop_back();
+  return path.empty() ? "python3" : path;
 }
 
-// As `python3 -c 'import xml.etree.ElementTree as E; E.parse(f)'` is typed in a shell.
+// As `python3 -c 'import xml.etree.ElementTree as E; E.parse(f)'`, typed in a shell, runs.
 void CompareWithPython(const std::string& svg) {
   const double gryx = Quickest(GRYX_BINARY, {"--info", svg}, 3);
   const double python =
-      Quickest(OnPath("python3"), {"-c", "import sys, xml.etree.ElementTree as E; E.parse(sys.argv[1])", svg}, 3);
+      Quickest(Python(), {"-c", "import sys, xml.etree.ElementTree as E; E.parse(sys.argv[1])", svg}, 3);
   if (gryx == 0 || python == 0) return (void)std::printf("(10 MB SVG) beside Python: could not run both\n");
   std::printf("(10 MB SVG) gryx --info %.3f s, Python's ElementTree parse %.3f s: %.2f of its time (goal 0.6)\n", gryx,
               python, gryx / python);
