@@ -3,14 +3,18 @@
 // --info) and as the program itself, whose wall time and peak memory are shown at the end. The
 // goals: at most 0.5 s each and the SVG in at most 0.25 s; the SVG and the HPGL under 80 MB.
 // --export of the SVG, as G-code, HP-GL and SVG, beside its --info: within 1.5 times its time.
+// The SVG is also set beside Python's ElementTree parsing the same file, each a process of its
+// own, the quickest of three runs each: `gryx --info` in at most 0.6 of Python's time.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "drawing/Drawing.h"
 #include "drawing/InfoText.h"
@@ -125,6 +129,40 @@ void RunExport(const char* label, const std::string& path, const std::string& ou
               r.peakMB, r.exit, double(fs::file_size(out)) / 1e6);
 }
 
+// The quickest of `runs` runs of a program: wall seconds, 0 when it did not run.
+double Quickest(const std::string& program, const std::vector<std::string>& args, int runs) {
+  double best = 0;
+  for (int i = 0; i < runs; ++i) {
+    const ProgramRun r = RunProgram(program, args);
+    if (!r.started || r.exit != 0) return 0;
+    best = i == 0 ? r.seconds : std::min(best, r.seconds);
+  }
+  return best;
+}
+
+// The interpreter that `python3` in a shell is: asked itself, so that a launcher in PATH (pyenv's
+// shims are shell scripts) does not count as Python's time.
+std::string Python() {
+  FILE* p = ::popen("python3 -c 'import sys; print(sys.executable)' 2>/dev/null", "r");
+  if (!p) return "python3";
+  char line[4096] = {};
+  const bool read = std::fgets(line, sizeof line, p) != nullptr;
+  ::pclose(p);
+  std::string path = read ? line : "";
+  while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) path.pop_back();
+  return path.empty() ? "python3" : path;
+}
+
+// As `python3 -c 'import xml.etree.ElementTree as E; E.parse(f)'`, typed in a shell, runs.
+void CompareWithPython(const std::string& svg) {
+  const double gryx = Quickest(GRYX_BINARY, {"--info", svg}, 3);
+  const double python =
+      Quickest(Python(), {"-c", "import sys, xml.etree.ElementTree as E; E.parse(sys.argv[1])", svg}, 3);
+  if (gryx == 0 || python == 0) return (void)std::printf("(10 MB SVG) beside Python: could not run both\n");
+  std::printf("(10 MB SVG) gryx --info %.3f s, Python's ElementTree parse %.3f s: %.2f of its time (goal 0.6)\n", gryx,
+              python, gryx / python);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -143,5 +181,6 @@ int main(int argc, char** argv) {
     for (const char* out : {"million.gcode", "million.plt", "million-out.svg"})
       RunExport(out, files.svg, (files.dir / out).string());
   }
+  CompareWithPython(files.svg);
   benchmark::Shutdown();
 }

@@ -6,10 +6,8 @@
 #include <string>
 
 #include "drawing/text/Glyphs.h"
-#include "drawing/text/Jhf.h"
-
-extern const char kJhf_futural[], kJhf_futuram[], kJhf_timesr[], kJhf_timesi[], kJhf_timesrb[],
-    kJhf_timesib[], kJhf_scripts[], kJhf_gothiceng[], kJhf_rowmans[], kJhf_greeks[], kJhf_cyrillic[];
+#include "hershey/Jhf.h"
+#include "hershey/JhfTexts.h"
 
 namespace {
 

@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
   desktop-file-utils appstream dpkg-dev file
-  librsvg2-bin zlib1g-dev
+  librsvg2-bin zlib1g-dev libexpat1-dev clang-format
   libpolyclipping-dev libgeos-dev
   "$@"
 )

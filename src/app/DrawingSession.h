@@ -29,7 +29,7 @@ struct LastDrawing {
   Drawing drawing;
   StepPoint from{};  // where its plot began: the summary's figures are of plans from there
   // The plan's figures in file order [0] and in the shorter travel order [1], each once asked for.
-  std::optional<PlanStats> stats[2];
+  std::optional<PlanStats> stats[2]{};
   std::uint64_t serial = 0;  // tells one drawing read from the next
 };
 

@@ -2,9 +2,7 @@
 
 #include <array>
 
-// The .jhf texts, compiled in at configure time (HersheyFacesData.cpp.in).
-extern const char kJhf_futural[], kJhf_futuram[], kJhf_timesr[], kJhf_timesi[], kJhf_timesrb[],
-    kJhf_timesib[], kJhf_scripts[], kJhf_gothiceng[], kJhf_rowmans[], kJhf_greeks[], kJhf_cyrillic[];
+#include "hershey/JhfTexts.h"
 
 namespace {
 

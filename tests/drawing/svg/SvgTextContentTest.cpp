@@ -15,8 +15,13 @@ std::string Shown(const SvgTextChars& c) {
     while (run + 1 < c.runStart.size() && c.runStart[run] == i) s += '|', ++run;
     if (i == c.codes.size()) break;
     const char32_t code = c.codes[i];
-    if (code < 0x80) s += char(code);
-    else s += "<" + std::to_string(unsigned(code)) + ">";
+    if (code < 0x80) {
+      s += char(code);
+    } else {  // appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "<" + std::string
+      s += '<';
+      s += std::to_string(unsigned(code));
+      s += '>';
+    }
   }
   return s;
 }
