@@ -94,15 +94,6 @@ void TForm::moveEvent(QMoveEvent*) {
   if (!placedFrame_.isEmpty() && frameGeometry().size() != placedFrame_) KeepFrameOnScreen();
 }
 
-namespace {
-
-TRect AvailableArea(const QScreen& s) {
-  const QRect a = s.availableGeometry();
-  return {a.left(), a.top(), a.left() + a.width(), a.top() + a.height()};
-}
-
-}  // namespace
-
 bool TForm::NeedsScrolling(QSize frame) const {
   const QScreen* s = screen();
   return s && FitWindow(AvailableArea(*s), {frame.width(), frame.height()}, {width(), height()}, {})

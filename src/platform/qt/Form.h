@@ -14,12 +14,12 @@
 // Files dropped on the window, by their local paths in the order the drag gave them.
 using TDropFilesEvent = std::function<void(TControl* sender, const std::vector<std::string>& files)>;
 
+class TScrollWindow;
+
 // A fixed-size client area with a surface of its own (drawn under the controls), a paint handler,
 // files dropped anywhere on it, and a close request that waits for the outermost running handler.
 // Where the available area of its screen cannot hold it with its frame, it shows inside a window
 // that scrolls it (TScrollWindow), at its own size still.
-class TScrollWindow;
-
 class TForm : public TSurfaceWidget, public TControl {
 public:
   TForm();

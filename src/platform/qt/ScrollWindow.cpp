@@ -19,32 +19,31 @@ TScrollWindow::TScrollWindow(TForm* form, QPoint wanted, QSize frame) : wanted_(
   setWindowTitle(form->windowTitle());
   connect(form, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
   setWidget(form);
-  const QSize bars(verticalScrollBar()->sizeHint().width(), horizontalScrollBar()->sizeHint().height());
-  setMaximumSize(form->size() + bars);
+  setMaximumSize(form->size() + Bars());
   FitOnScreen(frame);
+}
+
+TRect AvailableArea(const QScreen& screen) {
+  const QRect a = screen.availableGeometry();
+  return {a.left(), a.top(), a.left() + a.width(), a.top() + a.height()};
 }
 
 TForm* TScrollWindow::Form() const { return static_cast<TForm*>(widget()); }
 
-TWindowFit TScrollWindow::FitFor(QSize frame) const {
-  const QScreen* s = screen();
-  const QSize content = widget()->size();
-  if (!s) return {content.width(), content.height(), false};
-  const QRect a = s->availableGeometry();
-  return FitWindow({a.left(), a.top(), a.left() + a.width(), a.top() + a.height()},
-                   {frame.width(), frame.height()}, {content.width(), content.height()},
-                   {verticalScrollBar()->sizeHint().width(), horizontalScrollBar()->sizeHint().height()});
+QSize TScrollWindow::Bars() const {
+  return {verticalScrollBar()->sizeHint().width(), horizontalScrollBar()->sizeHint().height()};
 }
 
 void TScrollWindow::FitOnScreen(QSize frame) {
   fittedFrame_ = frame;
-  const TWindowFit fit = FitFor(frame);
-  resize(fit.width, fit.height);
   const QScreen* s = screen();
   if (!s) return;
-  const QRect a = s->availableGeometry();
-  const TPoint p = PlaceFrame({a.left(), a.top(), a.left() + a.width(), a.top() + a.height()},
-                              fit.width + frame.width(), fit.height + frame.height(),
+  const TRect area = AvailableArea(*s);
+  const QSize content = widget()->size();
+  const TWindowFit fit = FitWindow(area, {frame.width(), frame.height()},
+                                   {content.width(), content.height()}, {Bars().width(), Bars().height()});
+  resize(fit.width, fit.height);
+  const TPoint p = PlaceFrame(area, fit.width + frame.width(), fit.height + frame.height(),
                               {wanted_.x(), wanted_.y()});
   move(p.x, p.y);
 }

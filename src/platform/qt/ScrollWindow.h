@@ -6,7 +6,11 @@
 
 #include "platform/WindowPlacement.h"
 
+class QScreen;
 class TForm;
+
+// The screen's area free of panels and docks.
+TRect AvailableArea(const QScreen& screen);
 
 // A frameless scroll area as the window, showing the form's pixels 1:1 with its caption and its
 // close (which may wait for a running handler). It opens within the available area of its screen
@@ -18,8 +22,6 @@ public:
   // measured (0 x 0 before any window manager has framed one).
   TScrollWindow(TForm* form, QPoint wanted, QSize frame);
   TForm* Form() const;
-  // The client area for the given frame on the available area of this window's screen.
-  TWindowFit FitFor(QSize frame) const;
 
 protected:
   void closeEvent(QCloseEvent* e) override;
@@ -27,6 +29,7 @@ protected:
   void resizeEvent(QResizeEvent* e) override;
 
 private:
+  QSize Bars() const;
   void FitOnScreen(QSize frame);
   void RefitForMeasuredFrame();
   QPoint wanted_;
