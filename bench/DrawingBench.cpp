@@ -2,6 +2,7 @@
 // million points and a 10 MB G-code file as pstoedit writes it, in this process (the work of
 // --info) and as the program itself, whose wall time and peak memory are shown at the end. The
 // goals: at most 0.5 s each and the SVG in at most 0.25 s; the SVG and the HPGL under 80 MB.
+// --export of the SVG, as G-code, HP-GL and SVG, beside its --info: within 1.5 times its time.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -116,6 +117,14 @@ void RunInfo(const char* label, const std::string& path) {
   std::printf("gryx --info %-12s %.3f s, peak memory %.1f MB, exit %d\n", label, r.seconds, r.peakMB, r.exit);
 }
 
+// `gryx --export svg OUT` as a process of its own, beside --info of the same file.
+void RunExport(const char* label, const std::string& path, const std::string& out) {
+  const ProgramRun r = RunProgram(GRYX_BINARY, {"--export", path, out});
+  if (!r.started) return (void)std::printf("%s: could not run %s\n", label, GRYX_BINARY);
+  std::printf("gryx --export %-10s %.3f s, peak memory %.1f MB, exit %d, %.1f MB written\n", label, r.seconds,
+              r.peakMB, r.exit, double(fs::file_size(out)) / 1e6);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -128,6 +137,11 @@ int main(int argc, char** argv) {
     RunInfo("(10 MB HPGL)", files.hpgl);
     RunInfo("(10 MB SVG)", files.svg);
     RunInfo("(10 MB G-code)", files.gcode);
+  }
+  for (int run = 0; run < 3; ++run) {
+    RunInfo("(10 MB SVG)", files.svg);
+    for (const char* out : {"million.gcode", "million.plt", "million-out.svg"})
+      RunExport(out, files.svg, (files.dir / out).string());
   }
   benchmark::Shutdown();
 }

@@ -12,6 +12,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick openbox
   desktop-file-utils appstream dpkg-dev file
   librsvg2-bin
+  libpolyclipping-dev libgeos-dev
   "$@"
 )
 

@@ -7,20 +7,30 @@
 //                                the sheet after the plot, as a PNG, no window
 //   gryx --preview [--sort] FILE OUT.png
 //                                the plan's preview as the window shows it, as a PNG, no window
+//   gryx --export [--sort] [EXPORT OPTIONS] FILE OUT.gcode|.nc|.hpgl|.plt|.svg
+//                                the plan written for a real plotter, no window
 //   gryx --help | --version
-// --sort asks for the shorter pen-up travel; without a window it may also follow the names. "--"
-// ends the options, for a file named "-x".
+// --sort asks for the shorter pen-up travel; without a window it may also follow the names, and
+// so may --export's own options (PlanExport.h). "--" ends the options, for a file named "-x".
+// Before the names, for SVG: --every-outline plots every shape's outline, covered or not;
+// --hatch[=STEPS[,DEGREES]] fills the visible fills with hatching.
 #include <string>
 #include <vector>
+
+#include "drawing/export/PlanExport.h"
+#include "drawing/model/Hiding.h"
 
 // Every member has an initialiser, so that designated initialisers may leave any out (GCC warns
 // otherwise).
 struct CommandLine {
-  enum class Mode { Window, Info, Render, Preview, Help, Version, Usage };
+  enum class Mode { Window, Info, Render, Preview, Export, Help, Version, Usage };
   Mode mode = Mode::Window;
   bool sort = false;
+  HidingOptions hiding{};
   std::string file{};  // empty: the window without a drawing
-  std::string out{};   // --render's or --preview's PNG
+  std::string out{};   // --render's or --preview's PNG, --export's file
+  ExportOptions exportOptions{};
+  ExportFormat exportFormat = ExportFormat::Gcode;  // by out's suffix
   std::string reason{};  // with Mode::Usage, when one is known: said before the usage line
 };
 

@@ -4,6 +4,7 @@
 #include "app/SheetRender.h"
 #include "drawing/Drawing.h"
 #include "drawing/InfoText.h"
+#include "drawing/export/PlanExport.h"
 #include "drawing/plan/Plan.h"
 
 namespace {
@@ -13,7 +14,7 @@ CommandOutput Failed(const std::string& message) { return {1, {}, "gryx: " + mes
 // The file read and planned from the origin, then use(drawing, plan); a refused file's reason.
 template <typename Use>
 CommandOutput WithPlan(const CommandLine& options, Use&& use) {
-  const Result<Drawing> read = LoadDrawing(options.file);
+  const Result<Drawing> read = LoadDrawing(options.file, options.hiding);
   if (!read) return Failed(read.reason());
   return use(*read, PlanDrawing(read->strokes, {0, 0}, options.sort));
 }
@@ -44,4 +45,12 @@ CommandOutput RunPreview(const CommandLine& options) {
     const QImage image = BitmapImage(preview.Picture(), {0, 0, kPreviewWidth, kPreviewHeight});
     return Written(options, WritePng(image, options.out));
   });
+}
+
+// Planned pen by pen, as the export writes it.
+CommandOutput RunExport(const CommandLine& options) {
+  const Result<Drawing> read = LoadDrawing(options.file, options.hiding);
+  if (!read) return Failed(read.reason());
+  return Written(options, ExportFile(options.out, *read, PlanPens(*read, options.sort), options.exportFormat,
+                                     options.exportOptions));
 }

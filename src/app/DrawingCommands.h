@@ -1,7 +1,7 @@
 #pragma once
-// --info, --render and --preview: a drawing file read, planned from the origin and reported,
-// plotted on a fresh sheet or previewed as the window previews it, with no window and no Qt
-// application.
+// --info, --render, --preview and --export: a drawing file read, planned from the origin and
+// reported, plotted on a fresh sheet, previewed as the window previews it or written for a real
+// plotter, with no window and no Qt application.
 #include <string>
 
 #include "app/CommandLine.h"
@@ -15,3 +15,4 @@ struct CommandOutput {
 CommandOutput RunInfo(const CommandLine& options);
 CommandOutput RunRender(const CommandLine& options);
 CommandOutput RunPreview(const CommandLine& options);
+CommandOutput RunExport(const CommandLine& options);

@@ -61,7 +61,7 @@ void DrawingSession::PlotFile(const std::string& path) {
   // At the bound of nested movements a drawing is ignored as a demo button's click is: not read,
   // and the menu's last drawing stays.
   if (MovementBoundReached(m.pacing)) return;
-  Result<Drawing> read = LoadDrawing(path);
+  Result<Drawing> read = LoadDrawing(path, Hiding());
   if (!read) return ShowMessage(read.reason());
   if (!m.demo.plots.innermost) return Plot({path, std::move(*read)});
   replacement_ = ReadDrawing{path, std::move(*read)};

@@ -1,5 +1,5 @@
 // The machine picture's right-click menu: plotting a drawing file, the stroke order, steering and
-// previewing the plot, the last drawing, and keeping the sheet.
+// previewing the plot, the last drawing, exporting its plan, and keeping the sheet.
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
@@ -18,6 +18,11 @@ void DrawingSession::CreateMenu() {
   plotItem->setShortcut(QKeySequence::Open);
   shorterItem = PopupMenu1->addAction("Shorter pen-up travel");
   shorterItem->setCheckable(true);
+  hideItem = PopupMenu1->addAction("Hide covered lines");
+  hideItem->setCheckable(true);
+  hideItem->setChecked(true);
+  hatchItem = PopupMenu1->addAction("Fill shapes with hatching");
+  hatchItem->setCheckable(true);
   pauseItem = PopupMenu1->addAction("Pause the plot");
   pauseItem->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::Key_Pause)});
   pauseItem->setEnabled(false);
@@ -25,6 +30,8 @@ void DrawingSession::CreateMenu() {
   previewItem->setEnabled(false);
   summaryItem = PopupMenu1->addAction("No drawing plotted yet");
   summaryItem->setEnabled(false);
+  exportItem = PopupMenu1->addAction("Export the plan…");
+  exportItem->setEnabled(false);
   PopupMenu1->addSeparator();
   saveItem = PopupMenu1->addAction("Save the sheet as PNG…");
   saveItem->setShortcut(QKeySequence::Save);
@@ -37,6 +44,7 @@ void DrawingSession::CreateMenu() {
   QObject::connect(plotItem, &QAction::triggered, &f, [&f] { f.plotItemClick(); });
   QObject::connect(pauseItem, &QAction::triggered, &f, [&f] { f.pauseItemClick(); });
   QObject::connect(previewItem, &QAction::triggered, &f, [&f] { f.previewItemClick(); });
+  QObject::connect(exportItem, &QAction::triggered, &f, [this] { AskForExportFile(); });
   QObject::connect(saveItem, &QAction::triggered, &f, [&f] { f.saveItemClick(); });
   QObject::connect(shorterItem, &QAction::toggled, &f, [this] { ShowSummary(); });
   QObject::connect(copyItem, &QAction::triggered, &f, [&f] { f.copyItemClick(); });
@@ -45,8 +53,23 @@ void DrawingSession::CreateMenu() {
   f.OnDropFiles = [&f](TControl* s, const std::vector<std::string>& files) { f.FormDropFiles(s, files); };
 }
 
+void DrawingSession::SetHiding(const HidingOptions& hiding) {
+  hideItem->setChecked(hiding.hide);
+  hatchItem->setChecked(hiding.hatch);
+  hatchLines = hiding;
+}
+
+// Hatching fills what shows, so it is there only with the covered lines hidden.
+HidingOptions DrawingSession::Hiding() const {
+  HidingOptions h = hatchLines;
+  h.hide = hideItem->isChecked();
+  h.hatch = h.hide && hatchItem->isChecked();
+  return h;
+}
+
 void DrawingSession::Popup(const QPoint& global) {
   ShowSummary();
+  exportItem->setEnabled(lastDrawing.has_value());
   PopupMenu1->popup(global);
 }
 

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,12 +68,20 @@ public:
   // The command line's FILE, once the window shows: shorter pen-up travel as --sort says, for
   // it and for the drawings after it, then the plot queued.
   void OpenWithFile(const std::string& path, bool shorterTravel);
+  // The hiding and hatching items as the command line asks; what the next drawing is read with.
+  void SetHiding(const HidingOptions& hiding);
+  HidingOptions Hiding() const;
   void ShowPreview();
 
   void AskForSheetFile();
   void CopySheet();
-  // Asks, non-modally, before SaveSheet replaces file.
-  void AskToReplace(const QString& file);
+  // Asks, non-modally, before write(file) replaces file.
+  void AskToReplace(const QString& file, std::function<void(const std::string&)> write);
+  // The export's save dialog, non-modal.
+  void AskForExportFile();
+  // Writes the last drawing's plan, planned from the origin in the menu's stroke order, as
+  // --export writes it in the format of path's suffix; a failure gets a message and leaves no file.
+  void ExportPlan(const std::string& path);
   // Writes the sheet as PNG; a failure gets a message and leaves no file.
   void SaveSheet(const std::string& path);
   // One non-modal message; a new one replaces the text of one still shown.
@@ -81,20 +90,26 @@ public:
   QMenu* PopupMenu1 = nullptr;
   QAction* plotItem = nullptr;     // "Plot a drawing…", the Open key (Ctrl+O)
   QAction* shorterItem = nullptr;  // "Shorter pen-up travel", checked: the greedy stroke order
+  QAction* hideItem = nullptr;     // "Hide covered lines", checked at first: SVG's covered outlines left out
+  QAction* hatchItem = nullptr;    // "Fill shapes with hatching": SVG's visible fills hatched
+  HidingOptions hatchLines{};      // the hatching's spacing and angle (--hatch=)
   // "Pause the plot" (Ctrl+P, or the Pause key), "Resume the plot" while the innermost running plot
   // is paused or about to be; greyed while no plot runs.
   QAction* pauseItem = nullptr;
   QAction* previewItem = nullptr;  // "Preview the plot…", greyed until a drawing is plotted
   QAction* summaryItem = nullptr;  // greyed: the last drawing, or the running plot's progress
+  QAction* exportItem = nullptr;   // "Export the plan…", greyed until a drawing is plotted
   QAction* saveItem = nullptr;     // "Save the sheet as PNG…", the Save key (Ctrl+S)
   QAction* copyItem = nullptr;     // "Copy the sheet"
   // Made when first needed; non-modal, so that a running movement goes on behind them. The file
   // dialogs are made afresh for each use and delete themselves once closed.
   QPointer<QFileDialog> openDialog;
   QPointer<QFileDialog> saveDialog;
+  QPointer<QFileDialog> exportDialog;
   QMessageBox* messageBox = nullptr;
   QMessageBox* overwriteBox = nullptr;
   QString overwritePath;  // the file overwriteBox asks about
+  std::function<void(const std::string&)> overwriteWith;  // what writes it once the user agrees
   TPreviewWindow* previewWindow = nullptr;  // made when first asked for, non-modal
   // The warnings of the drawing plotted last, shown once as it begins; hidden by its close button
   // or by the next drawing without warnings.

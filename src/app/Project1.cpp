@@ -1,6 +1,6 @@
 // Program entry: the command line is the program's own. The window's clock is calibrated before
-// any window exists, then the window runs; --info, --render and --preview run without a window or
-// display, and without a Qt application: reading, planning and writing a PNG need none.
+// any window exists, then the window runs; --info, --render, --preview and --export run without a
+// window or display, and without a Qt application: reading, planning and writing a file need none.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +30,7 @@ int RunWithoutWindow(const CommandLine& options) {
   qInstallMessageHandler(DropQtMessage);
   const CommandOutput r = options.mode == CommandLine::Mode::Info     ? RunInfo(options)
                           : options.mode == CommandLine::Mode::Render ? RunRender(options)
+                          : options.mode == CommandLine::Mode::Export ? RunExport(options)
                                                                       : RunPreview(options);
   std::fputs(r.out.c_str(), stdout);
   std::fputs(r.err.c_str(), stderr);
@@ -56,6 +57,7 @@ int RunWindow(const CommandLine& options, char* program) {
   QGuiApplication::setDesktopFileName(GRYX_APP_ID);
   TForm1 form(time);
   form.show();
+  form.drawings.SetHiding(options.hiding);
   if (!options.file.empty()) form.OpenWithFile(options.file, options.sort);
   return app.exec();
 }
@@ -73,7 +75,8 @@ int main(int argc, char** argv) {
     case CommandLine::Mode::Version: std::printf("%s\n", VersionText().c_str()); return 0;
     case CommandLine::Mode::Info:
     case CommandLine::Mode::Render:
-    case CommandLine::Mode::Preview: return RunWithoutWindow(options);
+    case CommandLine::Mode::Preview:
+    case CommandLine::Mode::Export: return RunWithoutWindow(options);
     case CommandLine::Mode::Window: break;
   }
   return RunWindow(options, argv[0]);

@@ -33,23 +33,24 @@ void DrawingSession::AskForSheetFile() {
     saveDialog->selectFile(SuggestedSheetName(lastDrawing));
     saveDialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(saveDialog, &QFileDialog::fileSelected, &form_, [this](const QString& file) {
-      if (QFileInfo::exists(file)) return AskToReplace(file);
+      if (QFileInfo::exists(file)) return AskToReplace(file, [this](const std::string& p) { SaveSheet(p); });
       SaveSheet(file.toStdString());
     });
   }
   ShowNonModal(saveDialog);
 }
 
-void DrawingSession::AskToReplace(const QString& file) {
+void DrawingSession::AskToReplace(const QString& file, std::function<void(const std::string&)> write) {
   if (!overwriteBox) {
     overwriteBox = new QMessageBox(QMessageBox::Question, "Gryx simulator", "",
                                    QMessageBox::Yes | QMessageBox::No, &form_);
     QObject::connect(overwriteBox, &QMessageBox::buttonClicked, &form_, [this](QAbstractButton* b) {
-      if (overwriteBox->standardButton(b) == QMessageBox::Yes)
-        SaveSheet(overwritePath.toStdString());
+      if (overwriteBox->standardButton(b) == QMessageBox::Yes && overwriteWith)
+        overwriteWith(overwritePath.toStdString());
     });
   }
   overwritePath = file;
+  overwriteWith = std::move(write);
   overwriteBox->setText(file + " exists already. Replace it?");
   ShowNonModal(overwriteBox);
 }

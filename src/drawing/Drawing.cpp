@@ -10,6 +10,7 @@
 
 #include "drawing/Fitting.h"
 #include "drawing/model/Limits.h"
+#include "drawing/svg/SvgReader.h"
 
 namespace {
 
@@ -51,13 +52,15 @@ std::string BaseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The reader's outline, or the refusal.
-ReadOutcome ReadContent(const std::string& path, std::string_view bytes, DrawingFormat format) {
+// The reader's outline, or the refusal; unitMm is set to the reader's unit.
+ReadOutcome ReadContent(const std::string& path, std::string_view bytes, DrawingFormat format,
+                        const HidingOptions& hiding, double& unitMm) {
   if (bytes.empty()) return ReadOutcome::Refused(path + ": the file is empty");
   if (bytes.size() > kMaxFileBytes) return ReadOutcome::Refused(path + ": larger than 64 MiB");
   const FormatEntry* entry = FindFormat(format == DrawingFormat::Unknown ? FormatByContent(bytes) : format);
   if (!entry) return ReadOutcome::Refused(path + ": not a drawing this program reads (" + FormatNames() + ")");
-  ReadOutcome read = entry->read(bytes);
+  unitMm = entry->unitMm;
+  ReadOutcome read = entry->format == DrawingFormat::Svg ? ReadSvg(bytes, hiding) : entry->read(bytes);
   if (!read) return ReadOutcome::Refused(path + ": " + read.reason());
   if (read->outline.Full()) return ReadOutcome::Refused(path + ": " + kTooManyPoints);
   return read;
@@ -65,25 +68,31 @@ ReadOutcome ReadContent(const std::string& path, std::string_view bytes, Drawing
 
 // The outline fitted; it is let go of before the drawing is returned, so that it and the plan
 // made next are not held at once.
-Result<Drawing> Fitted(const std::string& path, ReadOutcome read) {
+Result<Drawing> Fitted(const std::string& path, ReadOutcome read, double unitMm) {
   if (!read) return Result<Drawing>::Refused(read.reason());
-  Result<Strokes> strokes = FitOutline(read->outline);
+  Fit fit;
+  Result<Strokes> strokes = FitOutline(read->outline, fit);
   if (!strokes) return Refused(path, strokes.reason());
-  return Drawing{BaseName(path), std::move(*strokes), std::move(read->warnings.texts)};
+  return Drawing{BaseName(path), std::move(*strokes), std::move(read->warnings.texts), std::move(read->pens), unitMm,
+                 fit, read->hiding};
 }
 
 }  // namespace
 
-Result<Drawing> ParseDrawing(const std::string& path, std::string_view bytes, DrawingFormat format) {
-  return Fitted(path, ReadContent(path, bytes, format));
+Result<Drawing> ParseDrawing(const std::string& path, std::string_view bytes, DrawingFormat format,
+                             const HidingOptions& hiding) {
+  double unitMm = 1;
+  ReadOutcome read = ReadContent(path, bytes, format, hiding, unitMm);
+  return Fitted(path, std::move(read), unitMm);
 }
 
-Result<Drawing> LoadDrawing(const std::string& path) {
+Result<Drawing> LoadDrawing(const std::string& path, const HidingOptions& hiding) {
   std::string bytes;
   const std::string error = ReadWhole(path, bytes);
   if (!error.empty()) return Refused(path, error);
-  ReadOutcome read = ReadContent(path, bytes, FormatBySuffix(path));
+  double unitMm = 1;
+  ReadOutcome read = ReadContent(path, bytes, FormatBySuffix(path), hiding, unitMm);
   // The file's bytes are not needed for the fit.
   std::string().swap(bytes);
-  return Fitted(path, std::move(read));
+  return Fitted(path, std::move(read), unitMm);
 }

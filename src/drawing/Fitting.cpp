@@ -73,6 +73,11 @@ Fit FitToPaper(const BoundingBox& box) {
 }
 
 Result<Strokes> FitOutline(const Outline& outline) {
+  Fit used;
+  return FitOutline(outline, used);
+}
+
+Result<Strokes> FitOutline(const Outline& outline, Fit& used) {
   using Refusal = Result<Strokes>;
   if (outline.Empty()) return Refusal::Refused("the drawing has no stroke");
   // Sweeps are stored as points too, so this checks them as well.
@@ -85,13 +90,19 @@ Result<Strokes> FitOutline(const Outline& outline) {
   // At least a point a vertex; curves add more as they are flattened.
   strokes.points.reserve(outline.Vertices());
 
+  // A stroke a subpath, each with its subpath's pen; none kept for a drawing all of pen 0.
+  if (!outline.PenRuns().empty()) strokes.pens.reserve(outline.Subpaths());
+  PenCursor pens(outline.PenRuns());
+
   const Fit fit = FitToPaper(OutlineBounds(outline));
+  used = fit;
   StrokeWriter w(fit, strokes);
   outline.ForEachPiece([&](PieceKind k, PointF from, const PointF* q) {
     if (w.Overflowed()) return;
     const PointF current = w.Map(from);  // in step units, unrounded
     switch (k) {
       case PieceKind::Move:
+        if (!outline.PenRuns().empty()) strokes.pens.push_back(pens.Next());
         w.Begin();
         w.Add(w.Map(q[0]));
         break;

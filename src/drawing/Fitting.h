@@ -20,3 +20,5 @@ Fit FitToPaper(const BoundingBox& box);
 // The fitted strokes, or the reason there are none: a coordinate that is not finite or beyond the
 // limit, no stroke, or too many points.
 Result<Strokes> FitOutline(const Outline& outline);
+// The same, telling the fit it used.
+Result<Strokes> FitOutline(const Outline& outline, Fit& used);

@@ -14,9 +14,9 @@ constexpr std::string_view kHpglSuffixes[] = {"hpgl", "hpg", "plt", "hp"};
 constexpr std::string_view kGcodeSuffixes[] = {"gcode", "gc", "nc", "ngc"};
 
 constexpr FormatEntry kFormats[] = {
-    {DrawingFormat::Svg, "SVG", kSvgSuffixes, ReadSvg},
-    {DrawingFormat::Hpgl, "HPGL", kHpglSuffixes, ReadHpgl},
-    {DrawingFormat::Gcode, "G-code", kGcodeSuffixes, ReadGcode},
+    {DrawingFormat::Svg, "SVG", kSvgSuffixes, ReadSvg, 25.4 / 96},  // CSS px
+    {DrawingFormat::Hpgl, "HPGL", kHpglSuffixes, ReadHpgl, 0.025},  // plotter units
+    {DrawingFormat::Gcode, "G-code", kGcodeSuffixes, ReadGcode, 1},  // mm, inches converted
 };
 
 std::string LowerSuffix(std::string_view path) {

@@ -15,6 +15,7 @@ struct FormatEntry {
   std::string_view name;                      // as messages name it
   std::span<const std::string_view> suffixes;  // lower case, without the dot
   ReadOutcome (*read)(std::string_view bytes);
+  double unitMm;  // the millimetres of a unit of the reader's outline
 };
 
 std::span<const FormatEntry> DrawingFormats();

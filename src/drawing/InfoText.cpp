@@ -1,5 +1,7 @@
 #include "drawing/InfoText.h"
 
+#include <cmath>
+
 namespace {
 
 const char* const speedNames[4] = {"medium", "slow", "medium", "fast"};
@@ -33,7 +35,17 @@ std::string InfoFigures(std::string_view name, const PlanStats& stats) {
 std::string InfoText(const Drawing& drawing, const PlanStats& stats) {
   std::string t = InfoFigures(drawing.name, stats);
   for (const std::string& w : drawing.warnings) t += "warning: " + w + "\n";
-  return t;
+  return t + HidingLine(drawing.hiding);
+}
+
+std::string HidingLine(const HidingFigures& h) {
+  if (!h.applied) return {};
+  const double total = h.plotted + h.hidden;
+  const long tenths = total > 0 ? std::lround(1000 * h.hidden / total) : 0;
+  std::string t = "hidden: " + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) +
+                  " % of the outlines' length, covered or on no visible edge";
+  if (h.hatchLines > 0) t += "; hatching: " + GroupedCount(h.hatchLines) + " lines";
+  return t + "\n";
 }
 
 std::string DrawingSummary(const Drawing& drawing, const PlanStats& stats, int speedIndex) {

@@ -15,8 +15,11 @@ std::string Seconds(std::uint64_t micros);
 // drawing, strokes, pen lifts, pen-down and pen-up steps, the time at each speed; each line ends
 // with a newline.
 std::string InfoFigures(std::string_view name, const PlanStats& stats);
-// InfoFigures, then one line per warning.
+// InfoFigures, then one line per warning, then HidingLine.
 std::string InfoText(const Drawing& drawing, const PlanStats& stats);
+// "hidden: 37.5 % of the outlines' length, covered or on no visible edge[; hatching: N lines]"
+// and a newline, when the drawing's covered shapes were hidden; else nothing.
+std::string HidingLine(const HidingFigures& hiding);
 // "NAME: N strokes, L pen lifts, S s at medium" for speedIndex 1..3.
 std::string DrawingSummary(const Drawing& drawing, const PlanStats& stats, int speedIndex);
 // "1,234,567"

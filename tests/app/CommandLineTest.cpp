@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QProcess>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QStringList>
 
@@ -103,6 +107,93 @@ TEST(CommandLine, TheProgramAnswersAnUnknownArgumentWithItsUsageAndNoWindow) {
     EXPECT_EQ(gryx.readAllStandardOutput().toStdString(), "");
     EXPECT_EQ(gryx.readAllStandardError().toStdString(), UsageLine() + "\n");
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CommandLine, ExportTakesItsOptionsBeforeOrAfterTheNames) {
+  const CommandLine a = ParseCommandLine({"--export", "--gcode", "grbl-z", "--sort", "a.svg", "out.NC"});
+  EXPECT_EQ(a.mode, Mode::Export);
+  EXPECT_TRUE(a.sort);
+  EXPECT_EQ(a.file, "a.svg");
+  EXPECT_EQ(a.out, "out.NC");
+  EXPECT_EQ(a.exportFormat, ExportFormat::Gcode);
+  EXPECT_EQ(a.exportOptions.profile, "grbl-z");
+
+  const CommandLine b = ParseCommandLine({"--export", "a.svg", "out.svg", "--page", "A3", "--landscape", "--sort"});
+  EXPECT_EQ(b.mode, Mode::Export);
+  EXPECT_TRUE(b.sort);
+  EXPECT_EQ(b.exportFormat, ExportFormat::Svg);
+  ASSERT_TRUE(b.exportOptions.page);
+  EXPECT_EQ(b.exportOptions.page->heightMm, 420);
+  EXPECT_TRUE(b.exportOptions.landscape);
+
+  static const struct {
+    std::vector<std::string> args;
+    const char* reason;
+  } refused[] = {
+      {{"--export", "a.svg", "out.pdf"}, "out.pdf: the plan is exported as G-code (.gcode, .nc), HPGL (.hpgl, .plt) or "
+                                         "SVG (.svg): give a name ending in one of these"},
+      {{"--export", "--gcode", "makerbot", "a.svg", "o.nc"},
+       "--gcode makerbot: not a G-code profile: give grbl-servo, grbl-z, cnc-z, marlin-servo, laser"},
+      {{"--export", "--page", "A5", "--margin", "80", "a.svg", "o.svg"},
+       "--margin 80: leaves no room on a page of 148 x 210 mm"},
+      {{"--export", "a.svg", "o.svg", "--page"}, "--page: give its value after it"},
+      {{"--export", "a.svg", "--page", "A4", "o.svg"}, ""},  // a name after the options that follow the names
+      {{"--info", "--page", "A4", "a.svg"}, ""},             // only --export takes them
+      {{"--export", "a.svg"}, ""},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.args.back());
+    const CommandLine r = ParseCommandLine(c.args);
+    EXPECT_EQ(r.mode, Mode::Usage);
+    EXPECT_EQ(r.reason, c.reason);
+  }
+}
+
+struct ProgramRun {
+  int status;
+  std::string out, err;
+};
+
+ProgramRun RunGryx(const QStringList& args) {
+  QProcess gryx;
+  gryx.start(GRYX_BINARY, args);
+  if (!gryx.waitForFinished(60'000)) gryx.kill();
+  return {gryx.exitCode(), gryx.readAllStandardOutput().toStdString(), gryx.readAllStandardError().toStdString()};
+}
+
+// A wrong argument is status 2, a failed write status 1; either way one line says why and no
+// file is left.
+TEST(CommandLine, ExportRefusesWithOneLineAndLeavesNoFile) {
+  const QString sample = QString(GRYX_DRAWINGS) + "/house.hpgl";
+  const QString dir = QString::fromStdString(::testing::TempDir()) + "gryx-export-" + QString::number(::getpid());
+  QDir().mkpath(dir);
+  const QString good = dir + "/house.svg";
+
+  const ProgramRun ok = RunGryx({"--export", sample, good, "--page", "A4"});
+  EXPECT_EQ(ok.status, 0) << ok.err;
+  EXPECT_EQ(ok.out + ok.err, "");
+  EXPECT_TRUE(QFileInfo::exists(good));
+
+  const ProgramRun wrong = RunGryx({"--export", "--gcode", "none", sample, dir + "/a.nc"});
+  EXPECT_EQ(wrong.status, 2);
+  EXPECT_EQ(wrong.err.substr(0, wrong.err.find('\n')),
+            "gryx: --gcode none: not a G-code profile: give grbl-servo, grbl-z, cnc-z, marlin-servo, laser");
+
+  const ProgramRun unwritable = RunGryx({"--export", sample, dir + "/no/such/folder/a.nc"});
+  EXPECT_EQ(unwritable.status, 1);
+  EXPECT_EQ(unwritable.err, "gryx: " + (dir + "/no/such/folder/a.nc").toStdString() +
+                                ": cannot be written: No such file or directory\n");
+
+  const ProgramRun unreadable = RunGryx({"--export", dir + "/none.svg", dir + "/a.nc"});
+  EXPECT_EQ(unreadable.status, 1);
+  EXPECT_EQ(unreadable.err, "gryx: " + (dir + "/none.svg").toStdString() + ": no such file\n");
+
+  EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"house.svg"});
+  QDir(dir).removeRecursively();
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "demos/PlotRun.h"
 #include "drawing/Drawing.h"
 #include "drawing/InfoText.h"
+#include "drawing/export/PlanExport.h"
 #include "drawing/plan/Plan.h"
 #include "support/DrawingWindowFixture.h"
 #include "support/Unprivileged.h"
@@ -435,6 +436,42 @@ TEST_F(DrawingWindowTest, SaveAndCopyKeepWhatRenderWrites) {
   EXPECT_EQ(Bytes(kept), "older");
   form->drawings.overwriteBox->button(QMessageBox::Yes)->click();
   EXPECT_TRUE(Bytes(kept) == rendered) << "the replaced file differs from --render's";
+}
+
+// The menu's export is greyed until a drawing is plotted; then it writes what --export writes
+// with --sort as the menu's order says, asking before it replaces a file.
+TEST_F(DrawingWindowTest, ExportThePlanWritesWhatTheCommandLineWrites) {
+  ClickThroughWindow(form->PaintBox1, {450, 470}, Qt::RightButton);
+  EXPECT_FALSE(form->drawings.exportItem->isEnabled());
+  form->drawings.PopupMenu1->close();
+
+  form->drawings.shorterItem->setChecked(true);
+  Drop({Sample("house.hpgl")});
+  const fs::path written = dir / "house.plt", expected = dir / "expected.plt";
+  const CommandOutput r = RunExport(
+      {.mode = CommandLine::Mode::Export, .sort = true, .file = Sample("house.hpgl"), .out = expected.string(),
+       .exportFormat = ExportFormat::Hpgl});
+  ASSERT_EQ(r.status, 0) << r.err;
+  Choose(form->drawings.exportItem);
+  EXPECT_EQ(fs::path(form->drawings.exportDialog->selectedFiles().value(0).toStdString()).filename(), "house.gcode");
+  Accept(form->drawings.exportDialog, written.string());
+  Pump();
+  EXPECT_EQ(Message(), "");
+  EXPECT_EQ(Bytes(written), Bytes(expected));
+
+  std::ofstream(written, std::ios::binary) << "older";
+  Choose(form->drawings.exportItem);
+  Accept(form->drawings.exportDialog, written.string());
+  Pump();
+  ASSERT_TRUE(form->drawings.overwriteBox && form->drawings.overwriteBox->isVisible());
+  EXPECT_EQ(Bytes(written), "older");
+  form->drawings.overwriteBox->button(QMessageBox::Yes)->click();
+  EXPECT_EQ(Bytes(written), Bytes(expected));
+
+  Choose(form->drawings.exportItem);
+  Accept(form->drawings.exportDialog, (dir / "house.pdf").string());
+  Pump();
+  EXPECT_EQ(Message(), WrongExportName((dir / "house.pdf").string()));
 }
 
 // Root writes anywhere: the save runs in a child that is not root.

@@ -149,3 +149,26 @@ TEST(Fitting, CubicsAreFlattenedWithinHalfAStepOfTheCurve) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Fitting, EachStrokeTakesItsSubpathsPen) {
+  Outline o;
+  o.MoveTo({0, 0});
+  o.LineTo({10, 0});
+  Strokes s;
+  ASSERT_EQ(Fitted(o, s), "");
+  EXPECT_TRUE(s.pens.empty());  // one pen: nothing kept
+  o.SetPen(2);
+  o.MoveTo({0, 5});
+  o.CubicTo({1, 6}, {2, 6}, {3, 5});
+  o.SetPen(1);
+  o.MoveTo({4, 4});
+  o.SetPen(0);
+  o.MoveTo({5, 5});
+  ASSERT_EQ(Fitted(o, s), "");
+  EXPECT_EQ(s.pens, (std::vector<std::uint8_t>{0, 2, 1, 0}));
+  EXPECT_EQ(s.PenOf(1), 2);
+}
+
+}  // namespace

@@ -59,7 +59,7 @@ void AddOurs(Comparison& c, const Outline& ours) {
 
 Comparison CompareWithLibrsvg(std::string_view svg) {
   Comparison c = LibrsvgSide(svg);
-  const ReadOutcome read = ReadSvg(svg);
+  const ReadOutcome read = ReadSvg(svg, HidingOptions{.hide = false});
   if (!read) c.failure = "the reader refused it: " + read.reason();
   else AddOurs(c, read->outline);
   return c;

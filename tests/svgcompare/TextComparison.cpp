@@ -82,7 +82,7 @@ Drawings Draw(const QString& svg, QSizeF* page = nullptr) {
   }
   if (page) *page = *p;
   d.theirs = OutlineOfResolved(*resolved);
-  ReadOutcome read = ReadSvg(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+  ReadOutcome read = ReadSvg(std::string_view(bytes.constData(), std::size_t(bytes.size())), HidingOptions{.hide = false});
   if (!read) d.failure = "the reader refused it: " + read.reason();
   else d.ours = std::move(read->outline);
   return d;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drawing/model/Limits.h"
+#include "drawing/model/PenRuns.h"
 
 struct PointF {
   double x = 0, y = 0;
@@ -38,6 +39,30 @@ struct Outline {
   void Clear() {
     blocks_.clear();
     vertices_ = 0;
+    subpaths_ = 0;
+    pen_ = 0;
+    penRuns_.clear();
+  }
+
+  // The pen of the subpaths begun from now on (those begun before keep theirs); 0 until set.
+  void SetPen(std::uint8_t pen) {
+    if (pen == pen_) return;
+    pen_ = pen;
+    if (!penRuns_.empty() && penRuns_.back().first == subpaths_) penRuns_.pop_back();
+    const std::uint8_t before = penRuns_.empty() ? 0 : penRuns_.back().pen;
+    if (pen != before) penRuns_.push_back({subpaths_, pen});
+  }
+  std::uint8_t CurrentPen() const { return pen_; }
+  std::size_t Subpaths() const { return subpaths_; }
+  // Where the pen changes, in order; none when every subpath has pen 0. PenCursor walks them.
+  const std::vector<PenRun>& PenRuns() const { return penRuns_; }
+  std::uint8_t PenOf(std::size_t subpath) const {
+    std::uint8_t pen = 0;
+    for (const PenRun& r : penRuns_) {
+      if (r.first > subpath) break;
+      pen = r.pen;
+    }
+    return pen;
   }
 
   // Calls f(kind, current, points) for every piece in order: the point the piece starts from (the
@@ -77,8 +102,12 @@ private:
     b.kinds.push_back(k);
     (b.points.push_back(p), ...);
     ++vertices_;
+    if (k == PieceKind::Move) ++subpaths_;
   }
 
   std::vector<Block> blocks_;
   std::size_t vertices_ = 0;
+  std::size_t subpaths_ = 0;
+  std::uint8_t pen_ = 0;
+  std::vector<PenRun> penRuns_;  // few: one per change of pen
 };

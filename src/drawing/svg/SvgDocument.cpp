@@ -22,6 +22,7 @@ constexpr std::string_view kSvgNames[] = {
     "overflow", "clip-path", "clip-rule", "marker-start", "marker-mid", "marker-end", "marker", "mask", "filter", "stop-color", "stop-opacity",
     "text-anchor", "letter-spacing", "word-spacing", "baseline-shift", "text-decoration", "dominant-baseline",
     "alignment-baseline", "writing-mode", "font",
+    "fill-rule", "stroke-linejoin", "stroke-linecap", "stroke-miterlimit",
 };
 static_assert(std::size(kSvgNames) == std::size_t(SvgName::Count));
 

@@ -33,6 +33,7 @@ enum class SvgName : std::uint32_t {
   Visibility, Color, FontSize, FontFamily, FontWeight, FontStyle, Overflow, ClipPath, ClipRule, MarkerStart,
   MarkerMid, MarkerEnd, Marker, Mask, Filter, StopColor, StopOpacity, TextAnchor, LetterSpacing, WordSpacing,
   BaselineShift, TextDecoration, DominantBaseline, AlignmentBaseline, WritingMode, Font,
+  FillRule, StrokeLinejoin, StrokeLinecap, StrokeMiterlimit,
   Count
 };
 

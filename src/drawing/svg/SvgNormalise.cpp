@@ -48,6 +48,7 @@ struct Context {
   int depth = 0;
   int references = 0;
   bool instance = false;  // made by a reference, and counted
+  double opacity = 1;     // the groups' opacities, multiplied
 };
 
 // A viewport's size given by a <use> of a symbol or an svg.
@@ -144,6 +145,7 @@ private:
     ctx.style = &style;
     ctx.basis.fontSize = style.fontSize;
     ctx.depth = parent.depth + 1;
+    ctx.opacity = parent.opacity * style.opacity;
     if (style.mask) warnings_.Add(kMasks);
     if (style.filter) warnings_.Add(kFilters);
     if (style.clipPathShape) warnings_.Add(kClipShapes);
@@ -282,6 +284,9 @@ private:
     n.transform = ctx.transform;
     n.shape.kind = SvgShape::Kind::Outline;
     n.shape.outline = &strokes;
+    n.paint.lines = true;
+    n.paint.stroke = true;
+    n.paint.strokeRgb = PaintRgb(ctx.style->fill, *ctx.style);
     tree_.nodes.push_back(n);
   }
 
@@ -372,9 +377,26 @@ private:
       SvgNode n;
       n.transform = ctx.transform;
       n.shape = stroked && !filled ? Dashed(el, shape, ctx) : shape;
+      n.paint = PaintOf(s, filled, stroked, width, ctx.opacity);
       tree_.nodes.push_back(n);
     }
     if (s.visible && TakesMarkers(tag)) Markers(shape, ctx, width);
+  }
+
+  static SvgNodePaint PaintOf(const SvgStyle& s, bool filled, bool stroked, double width, double opacity) {
+    auto opaque = [&](const SvgPaint& p, double o) {
+      return p.kind == SvgPaint::Kind::Color && PaintAlpha(p, s) * o * opacity >= 1;
+    };
+    SvgNodePaint p;
+    p.fill = filled, p.stroke = stroked;
+    p.fillOpaque = filled && opaque(s.fill, s.fillOpacity);
+    p.strokeOpaque = stroked && opaque(s.stroke, s.strokeOpacity);
+    p.fillRgb = PaintRgb(s.fill, s), p.strokeRgb = PaintRgb(s.stroke, s);
+    p.evenOdd = s.fillEvenOdd;
+    p.width = width;
+    p.join = std::uint8_t(s.lineJoin), p.cap = std::uint8_t(s.lineCap);
+    p.miterLimit = s.miterLimit;
+    return p;
   }
 
   // Whether the shape's fill covers anything: some subpath, closed as a fill closes it, encloses
@@ -510,7 +532,7 @@ private:
     const Affine space = ctx.transform * Affine::Translate(v.at.x, v.at.y) * Affine::Rotate(Orientation(m, v, start)) *
                          Affine::Scale(scale, scale) * Affine::Translate(-ref.x, -ref.y);
     Context inner{space * view, {style.fontSize, hasBox ? box.width : mw, hasBox ? box.height : mh}, &style,
-                  ctx.depth + 1, ctx.references + 1, true};
+                  ctx.depth + 1, ctx.references + 1, true, ctx.opacity};
     if (inner.transform.Singular()) return;
     active_.push_back(m);
     const std::size_t group = style.overflowVisible ? 0 : OpenGroup();

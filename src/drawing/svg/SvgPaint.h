@@ -3,11 +3,13 @@
 // only its alpha (named colours, #rgb[a], #rrggbb[aa], rgb(a), hsl(a), transparent, currentColor);
 // a paint is none, a colour, a reference to a paint server with an optional fallback, or the
 // context's paint of a marker.
+#include <cstdint>
 #include <string_view>
 
 struct SvgColor {
   double alpha = 1;
   bool current = false;  // currentColor: the alpha of the element's own color property
+  std::uint32_t rgb = 0;  // 0xRRGGBB, for what covers what
 };
 
 struct SvgPaint {

@@ -20,8 +20,12 @@ SvgReadOptions FromLocale() {
 
 }  // namespace
 
-ReadOutcome ReadSvg(std::string_view bytes) {
-  static const SvgReadOptions options = FromLocale();
+ReadOutcome ReadSvg(std::string_view bytes) { return ReadSvg(bytes, HidingOptions{}); }
+
+ReadOutcome ReadSvg(std::string_view bytes, const HidingOptions& hiding) {
+  static const SvgReadOptions locale = FromLocale();
+  SvgReadOptions options = locale;
+  options.hiding = hiding;
   return ReadSvg(bytes, options);
 }
 
@@ -31,8 +35,9 @@ ReadOutcome ReadSvg(std::string_view bytes, const SvgReadOptions& options) {
   OutlineRead out;
   const Result<SvgTree> tree = NormaliseSvg(*doc, options, out.warnings);
   if (!tree) return ReadOutcome::Refused(tree.reason());
-  const SvgDrawn drawn = DrawTree(*tree, out.outline);
+  const SvgDrawn drawn = DrawTree(*tree, out.outline, options.hiding);
   if (!drawn.refusal.empty()) return ReadOutcome::Refused(drawn.refusal);
+  out.hiding = drawn.hiding;
   if (drawn.dataError) out.warnings.Add(kSvgDataError);
   return out;
 }

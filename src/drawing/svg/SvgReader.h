@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "drawing/model/Hiding.h"
 #include "drawing/model/Limits.h"
 #include "drawing/model/ReadOutcome.h"
 
@@ -25,8 +26,11 @@ struct SvgReadOptions {
   // skipped).
   std::size_t maxTextCharacters = kMaxPoints;
   std::size_t maxTextPathChords = 4'000'000;
+  // What opaque shapes cover is hidden, and the fills hatched when asked for.
+  HidingOptions hiding;
 };
 
 // With the user's languages taken from the locale.
 ReadOutcome ReadSvg(std::string_view bytes);
+ReadOutcome ReadSvg(std::string_view bytes, const HidingOptions& hiding);
 ReadOutcome ReadSvg(std::string_view bytes, const SvgReadOptions& options);

@@ -153,7 +153,11 @@ void Inherit(SvgName p, const SvgStyle& parent, SvgStyle& s) {
     case SvgName::Opacity: s.opacity = parent.opacity; break;
     case SvgName::Display: s.displayNone = parent.displayNone; break;
     case SvgName::Visibility: s.visible = parent.visible; break;
-    case SvgName::Color: s.colorAlpha = parent.colorAlpha; break;
+    case SvgName::Color: s.colorAlpha = parent.colorAlpha, s.colorRgb = parent.colorRgb; break;
+    case SvgName::FillRule: s.fillEvenOdd = parent.fillEvenOdd; break;
+    case SvgName::StrokeLinejoin: s.lineJoin = parent.lineJoin; break;
+    case SvgName::StrokeLinecap: s.lineCap = parent.lineCap; break;
+    case SvgName::StrokeMiterlimit: s.miterLimit = parent.miterLimit; break;
     case SvgName::FontSize: s.fontSize = parent.fontSize; break;
     case SvgName::FontFamily: s.fontFamily = parent.fontFamily; break;
     case SvgName::FontWeight: s.fontWeight = parent.fontWeight; break;
@@ -205,6 +209,7 @@ bool Apply(SvgName p, std::string_view v, const SvgStyle& parent, SvgStyle& s) {
       SvgColor c;
       if (!ParseColor(t, c)) return false;
       s.colorAlpha = c.current ? parent.colorAlpha : c.alpha;
+      s.colorRgb = c.current ? parent.colorRgb : c.rgb;
       return true;
     }
     case SvgName::FontSize: return FontSize(t, parent.fontSize, s.fontSize);
@@ -256,6 +261,24 @@ bool Apply(SvgName p, std::string_view v, const SvgStyle& parent, SvgStyle& s) {
     case SvgName::TextDecoration: return Decoration(t, s.decoration);
     case SvgName::StopColor: return ParseColor(t, s.stopColor);
     case SvgName::StopOpacity: return ParseOpacity(t, s.stopOpacity);
+    case SvgName::FillRule:
+      if (t != "nonzero" && t != "evenodd") return false;
+      return s.fillEvenOdd = t == "evenodd", true;
+    case SvgName::StrokeLinejoin:
+      if (t == "round") return s.lineJoin = SvgLineJoin::Round, true;
+      if (t == "bevel") return s.lineJoin = SvgLineJoin::Bevel, true;
+      return s.lineJoin = SvgLineJoin::Miter, t == "miter" || t == "miter-clip" || t == "arcs";
+    case SvgName::StrokeLinecap:
+      if (t == "butt") return s.lineCap = SvgLineCap::Butt, true;
+      if (t == "round") return s.lineCap = SvgLineCap::Round, true;
+      if (t == "square") return s.lineCap = SvgLineCap::Square, true;
+      return false;
+    case SvgName::StrokeMiterlimit: {
+      double v;
+      std::size_t pos = 0;
+      if (!ScanSvgNumber(t, pos, v) || pos != t.size() || v < 1) return false;
+      return s.miterLimit = v, true;
+    }
     default: return false;
   }
 }
@@ -300,4 +323,9 @@ double PaintAlpha(const SvgPaint& paint, const SvgStyle& style) {
     case SvgPaint::Kind::Context: return 1;
   }
   return 0;
+}
+
+std::uint32_t PaintRgb(const SvgPaint& paint, const SvgStyle& style) {
+  if (paint.kind != SvgPaint::Kind::Color) return 0;
+  return paint.color.current ? style.colorRgb : paint.color.rgb;
 }

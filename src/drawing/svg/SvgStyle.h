@@ -18,6 +18,8 @@
 enum class SvgTextAnchor : std::uint8_t { Start, Middle, End };
 // The baseline a text's characters stand on at its y (dominant-baseline, alignment-baseline).
 enum class SvgBaseline : std::uint8_t { Alphabetic, Middle, Central, Hanging, Mathematical, TextTop, TextBottom };
+enum class SvgLineJoin : std::uint8_t { Miter, Round, Bevel };
+enum class SvgLineCap : std::uint8_t { Butt, Round, Square };
 // text-decoration's lines.
 enum SvgDecoration : std::uint8_t { kUnderline = 1, kOverline = 2, kLineThrough = 4 };
 
@@ -31,6 +33,12 @@ struct SvgStyle {
   SvgLength dashOffset;
   bool visible = true;  // visibility: hidden and collapse are not
   double colorAlpha = 1;
+  std::uint32_t colorRgb = 0;  // the color property's, for currentColor
+  // How a fill and a stroke cover what lies under them.
+  bool fillEvenOdd = false;
+  SvgLineJoin lineJoin = SvgLineJoin::Miter;
+  SvgLineCap lineCap = SvgLineCap::Butt;
+  double miterLimit = 4;
   double fontSize = 16;
   std::string_view fontFamily, fontWeight, fontStyle;  // for text
   bool clipEvenOdd = false;
@@ -58,3 +66,5 @@ struct SvgStyle {
 SvgStyle ComputeStyle(std::span<const SvgDeclared> declared, const SvgStyle& parent);
 // The alpha a paint shows with: its colour's (currentColor's from color), 1 for paint servers.
 double PaintAlpha(const SvgPaint& paint, const SvgStyle& style);
+// A colour paint's 0xRRGGBB (currentColor's from color); 0 for the others.
+std::uint32_t PaintRgb(const SvgPaint& paint, const SvgStyle& style);

@@ -26,6 +26,19 @@ struct SvgClip {
   int within = -1;
 };
 
+// How a path's paint covers what was painted before it: a fill or a stroke shows when it paints
+// at all, is opaque when its alpha, its opacity and the groups' opacities make 1.
+struct SvgNodePaint {
+  bool fill = false, stroke = false;
+  bool fillOpaque = false, strokeOpaque = false;
+  std::uint32_t fillRgb = 0, strokeRgb = 0;
+  bool evenOdd = false;
+  double width = 0;  // the stroke's, in the path's user units
+  std::uint8_t join = 0, cap = 0;  // SvgLineJoin, SvgLineCap
+  double miterLimit = 4;
+  bool lines = false;  // text's strokes: lines that cover nothing
+};
+
 struct SvgNode {
   enum class Kind : std::uint8_t { Group, Path };
   Kind kind = Kind::Path;
@@ -33,6 +46,7 @@ struct SvgNode {
   int clip = -1;          // Group: what cuts its content
   Affine transform;       // Path
   SvgShape shape;         // Path
+  SvgNodePaint paint;     // Path
 };
 
 struct SvgTree {

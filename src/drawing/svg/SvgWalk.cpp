@@ -7,6 +7,7 @@
 #include "drawing/model/Bounds.h"
 #include "drawing/model/Limits.h"
 #include "drawing/svg/SvgClip.h"
+#include "drawing/svg/SvgCovers.h"
 
 namespace {
 
@@ -66,20 +67,49 @@ struct Walk {
   }
 };
 
-}  // namespace
+// The outline drawn again with what opaque shapes cover taken away, its curves flattened within a
+// twentieth of a step of the drawing as it stands (a fiftieth costs a fifth more time on the
+// hiding benchmark, for nothing the steps show).
+void Hide(const SvgTree& tree, const HidingOptions& options, Outline& out, HidingFigures& figures) {
+  const BoundingBox b = OutlineBounds(out);
+  const double tolerance = 0.05 * std::max(b.x1 - b.x0, b.y1 - b.y0) / kFitSize;
+  if (!(tolerance > 0)) return;
+  const OcclusionScene scene = CoverScene(tree, tolerance);
+  if (!AnyCover(scene) && !options.hatch) return;
+  const OcclusionResult result = Occlude(scene, options);
+  out = Outline{};
+  for (const OccludedLine& l : result.lines) {
+    if (l.points.empty()) continue;
+    out.MoveTo(l.points.front());
+    if (l.points.size() == 1) out.LineTo(l.points.front());
+    for (std::size_t i = 1; i < l.points.size(); ++i) out.LineTo(l.points[i]);
+    if (out.Full()) break;
+  }
+  figures = {true, result.plottedLength, result.hiddenLength, result.hatchLines};
+}
 
-SvgDrawn DrawTree(const SvgTree& tree, Outline& out) {
+SvgDrawn Drawn(const SvgTree& tree, Outline& out) {
   double tolerance = 0;
   for (int pass = 0;; ++pass) {
     out = Outline{};
     Walk walk{tree, tolerance, out};
     walk.Run();
-    if (walk.bad) return {kBadCoordinate, false};
-    const SvgDrawn drawn{{}, walk.dataError};
+    if (walk.bad) return {kBadCoordinate, false, {}};
+    const SvgDrawn drawn{{}, walk.dataError, {}};
     if (!walk.curved || out.Empty() || out.Full() || pass == 2) return drawn;
     const BoundingBox b = OutlineBounds(out);
     const double wanted = 0.02 * std::max(b.x1 - b.x0, b.y1 - b.y0) / kFitSize;
     if (walk.coarsest <= wanted || !(wanted > 0)) return drawn;
     tolerance = wanted / 2;
   }
+}
+
+}  // namespace
+
+SvgDrawn DrawTree(const SvgTree& tree, Outline& out, const HidingOptions& hiding) {
+  SvgDrawn drawn = Drawn(tree, out);
+  if (!drawn.refusal.empty() || out.Empty() || out.Full() || !hiding.hide) return drawn;
+  if (!hiding.hatch && !MayHide(tree)) return drawn;
+  Hide(tree, hiding, out, drawn.hiding);
+  return drawn;
 }

@@ -18,7 +18,7 @@ struct Row {
   std::vector<std::string> warnings = {};
 };
 
-void Expect(const std::vector<Row>& rows, const SvgReadOptions& options = {}) {
+void Expect(const std::vector<Row>& rows, const SvgReadOptions& options = AllOutlines()) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.why);
     std::vector<std::string> warnings;
@@ -108,7 +108,7 @@ TEST(SvgReferences, ReferencesThatMultiplyStopAtTheirLimit) {
     body += "</g>";
   }
   body += R"~(</defs><use href="#l10"/>)~";
-  SvgReadOptions options;
+  SvgReadOptions options = AllOutlines();
   options.maxInstances = 5000;
   std::vector<std::string> warnings;
   const std::string drawn = Drawn(Doc(body), &warnings, options);

@@ -69,9 +69,17 @@ inline std::string Doc(std::string_view body, std::string_view rootAttributes = 
          std::string(rootAttributes) + ">" + std::string(body) + "</svg>";
 }
 
+// Every outline plotted, covered or not: what the reader's tests of shapes, styles and clips
+// assert (SvgHidingTest tests the hiding).
+inline SvgReadOptions AllOutlines() {
+  SvgReadOptions options;
+  options.hiding.hide = false;
+  return options;
+}
+
 // What the reader draws, as path text; the refusal's reason when it refuses.
 inline std::string Drawn(std::string_view svg, std::vector<std::string>* warnings = nullptr,
-                         const SvgReadOptions& options = {}) {
+                         const SvgReadOptions& options = AllOutlines()) {
   const ReadOutcome r = ReadSvg(svg, options);
   if (!r) return "refused: " + r.reason();
   if (warnings) *warnings = r->warnings.texts;

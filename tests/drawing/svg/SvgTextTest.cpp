@@ -22,7 +22,7 @@ struct Read {
   std::string refusal;
 };
 
-Read ReadText(const std::string& body, const std::string& root = kPage, const SvgReadOptions& options = {}) {
+Read ReadText(const std::string& body, const std::string& root = kPage, const SvgReadOptions& options = AllOutlines()) {
   const std::string svg = Doc(body, root);
   KeepAsSeed(svg, DrawingFormat::Svg);
   ReadOutcome r = ReadSvg(svg, options);
@@ -349,7 +349,7 @@ TEST(SvgText, WhatIsNotPlottedIsSaidOnce) {
 // Text that would take more work than a drawing may: refused or cut short, never read for long.
 // The limits are lowered here, as a test may; they hold the same way at their own values.
 TEST(SvgText, EndlessTextStopsAtTheLimits) {
-  SvgReadOptions options;
+  SvgReadOptions options = AllOutlines();
   options.maxTextCharacters = 100'000;
   options.maxTextPathChords = 10'000;
   // A thousand characters, all but one preserved spaces, used a hundred times: as many as allowed.
