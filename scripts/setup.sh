@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick openbox
   desktop-file-utils appstream dpkg-dev file
-  librsvg2-bin
+  librsvg2-bin zlib1g-dev
   libpolyclipping-dev libgeos-dev
   "$@"
 )

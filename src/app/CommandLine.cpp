@@ -82,6 +82,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--every-outline" && c.hiding.hide && !sortAfterNames) {
       c.hiding.hide = false;
     } else if (!c.hiding.hatch && !sortAfterNames && ParseHatch(a, c.hiding)) {
+    } else if (a == "--full-speed" && !c.fullSpeed) {
+      c.fullSpeed = true;
     } else if (const auto mode = WindowlessMode(a); mode && c.mode == CommandLine::Mode::Window) {
       c.mode = *mode;
     } else {
@@ -91,8 +93,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   const bool writesPng = c.mode == CommandLine::Mode::Render || c.mode == CommandLine::Mode::Preview;
   const bool exports = c.mode == CommandLine::Mode::Export;
   const std::size_t wanted = writesPng || exports ? 2 : 1;
+  if (c.fullSpeed && c.mode != CommandLine::Mode::Window) return usage;  // the window's pace
   const bool hidingAsked = !c.hiding.hide || c.hiding.hatch;
-  if (c.mode == CommandLine::Mode::Window && names.empty() && !c.sort && !hidingAsked) return c;
+  if (c.mode == CommandLine::Mode::Window && names.empty() && !c.sort && !c.fullSpeed && !hidingAsked) return c;
   if (names.size() != wanted || names[0].empty()) return usage;
   c.file = names[0];
   if (writesPng) {
@@ -115,7 +118,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string UsageLine() {
-  return "usage: gryx [--sort] [FILE] | --info [--sort] FILE | --render [--sort] FILE OUT.png | "
+  return "usage: gryx [--sort] [--full-speed] [FILE] | --info [--sort] FILE | --render [--sort] FILE OUT.png | "
          "--preview [--sort] FILE OUT.png | --export [--sort] [OPTIONS] FILE OUT | --help | --version";
 }
 
@@ -130,6 +133,7 @@ std::string HelpText() {
          "  --preview FILE OUT.png  write the plan of FILE on the sheet, its pen-up travel and figures, as a PNG\n"
          "  --export FILE OUT       write the plan of FILE for a real plotter: OUT.gcode or .nc (G-code),\n"
          "                          .hpgl or .plt (HP-GL), .svg (SVG, a layer per pen); see docs/export.md\n"
+         "  --full-speed            plot FILE in the window with no wait between the steps\n"
          "  --sort                  plot the strokes in the order of shorter pen-up travel (before FILE,\n"
          "                          or after the names with --info, --render, --preview and --export)\n"
          "  --every-outline         SVG: plot every shape's outline, also where later shapes cover it\n"

@@ -1,7 +1,8 @@
 #pragma once
 // The program's own command line; Qt sees none of it.
 //   gryx                         the window, as always
-//   gryx [--sort] FILE           the window, plotting FILE from the origin once it is shown
+//   gryx [--sort] [--full-speed] FILE
+//                                the window, plotting FILE from the origin once it is shown
 //   gryx --info [--sort] FILE    the plan's figures on stdout, no window
 //   gryx --render [--sort] FILE OUT.png
 //                                the sheet after the plot, as a PNG, no window
@@ -10,8 +11,10 @@
 //   gryx --export [--sort] [EXPORT OPTIONS] FILE OUT.gcode|.nc|.hpgl|.plt|.svg
 //                                the plan written for a real plotter, no window
 //   gryx --help | --version
+// Without a window, the drawing's warnings go to stderr, one "warning: " line each.
 // --sort asks for the shorter pen-up travel; without a window it may also follow the names, and
 // so may --export's own options (PlanExport.h). "--" ends the options, for a file named "-x".
+// --full-speed plots at full speed.
 // Before the names, for SVG: --every-outline plots every shape's outline, covered or not;
 // --hatch[=STEPS[,DEGREES]] fills the visible fills with hatching.
 #include <string>
@@ -27,6 +30,7 @@ struct CommandLine {
   Mode mode = Mode::Window;
   bool sort = false;
   HidingOptions hiding{};
+  bool fullSpeed = false;  // the window's "Plot at full speed"
   std::string file{};  // empty: the window without a drawing
   std::string out{};   // --render's or --preview's PNG, --export's file
   ExportOptions exportOptions{};

@@ -12,11 +12,15 @@ namespace {
 CommandOutput Failed(const std::string& message) { return {1, {}, "gryx: " + message + "\n"}; }
 
 // The file read and planned from the origin, then use(drawing, plan); a refused file's reason.
+// What was done gets the drawing's warnings on stderr, as every mode prints them; a refusal is
+// its one line.
 template <typename Use>
 CommandOutput WithPlan(const CommandLine& options, Use&& use) {
   const Result<Drawing> read = LoadDrawing(options.file, options.hiding);
   if (!read) return Failed(read.reason());
-  return use(*read, PlanDrawing(read->strokes, {0, 0}, options.sort));
+  CommandOutput done = use(*read, PlanDrawing(read->strokes, {0, 0}, options.sort));
+  if (done.status == 0) done.err = WarningLines(*read) + done.err;
+  return done;
 }
 
 // The outcome of writing the PNG named on the command line.
@@ -29,7 +33,7 @@ CommandOutput Written(const CommandLine& options, const std::string& error) {
 
 CommandOutput RunInfo(const CommandLine& options) {
   return WithPlan(options, [](const Drawing& drawing, const Plan& plan) {
-    return CommandOutput{0, InfoText(drawing, plan.stats), {}};
+    return CommandOutput{0, InfoFigures(drawing.name, plan.stats) + HidingLine(drawing.hiding), {}};
   });
 }
 
@@ -51,6 +55,8 @@ CommandOutput RunPreview(const CommandLine& options) {
 CommandOutput RunExport(const CommandLine& options) {
   const Result<Drawing> read = LoadDrawing(options.file, options.hiding);
   if (!read) return Failed(read.reason());
-  return Written(options, ExportFile(options.out, *read, PlanPens(*read, options.sort), options.exportFormat,
-                                     options.exportOptions));
+  CommandOutput done = Written(options, ExportFile(options.out, *read, PlanPens(*read, options.sort),
+                                                   options.exportFormat, options.exportOptions));
+  if (done.status == 0) done.err = WarningLines(*read);
+  return done;
 }

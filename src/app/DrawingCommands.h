@@ -8,8 +8,8 @@
 
 struct CommandOutput {
   int status = 0;   // 0 done, 1 the file or the output refused
-  std::string out;  // for stdout
-  std::string err;  // for stderr: one line naming the file and the reason
+  std::string out;  // for stdout: --info's figures
+  std::string err;  // for stderr: the drawing's warnings, or one line naming the file and the reason
 };
 
 CommandOutput RunInfo(const CommandLine& options);

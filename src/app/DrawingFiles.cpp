@@ -51,8 +51,9 @@ void DrawingSession::QueuePlotFile(const std::string& path) {
   });
 }
 
-void DrawingSession::OpenWithFile(const std::string& path, bool shorterTravel) {
+void DrawingSession::OpenWithFile(const std::string& path, bool shorterTravel, bool fullSpeed) {
   shorterItem->setChecked(shorterTravel);
+  fullSpeedItem->setChecked(fullSpeed);
   QueuePlotFile(path);
 }
 

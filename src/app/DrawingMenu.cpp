@@ -18,6 +18,8 @@ void DrawingSession::CreateMenu() {
   plotItem->setShortcut(QKeySequence::Open);
   shorterItem = PopupMenu1->addAction("Shorter pen-up travel");
   shorterItem->setCheckable(true);
+  fullSpeedItem = PopupMenu1->addAction("Plot at full speed");
+  fullSpeedItem->setCheckable(true);
   hideItem = PopupMenu1->addAction("Hide covered lines");
   hideItem->setCheckable(true);
   hideItem->setChecked(true);
@@ -47,6 +49,10 @@ void DrawingSession::CreateMenu() {
   QObject::connect(exportItem, &QAction::triggered, &f, [this] { AskForExportFile(); });
   QObject::connect(saveItem, &QAction::triggered, &f, [&f] { f.saveItemClick(); });
   QObject::connect(shorterItem, &QAction::toggled, &f, [this] { ShowSummary(); });
+  QObject::connect(fullSpeedItem, &QAction::toggled, &f, [&f](bool on) {
+    f.m.demo.plots.fullSpeed = on;
+    if (f.m.demo.plots.innermost) f.ShowPlotProgress();
+  });
   QObject::connect(copyItem, &QAction::triggered, &f, [&f] { f.copyItemClick(); });
   f.PaintBox1->OnContextPopup = [&f](TControl* s, int x, int y) { f.PaintBox1ContextPopup(s, x, y); };
   warningBar = new TWarningBar(f.PaintBox1);
@@ -77,8 +83,7 @@ void DrawingSession::Popup(const QPoint& global) {
 void DrawingSession::ShowSummary() {
   const Machine& m = form_.m;
   if (const PlotRun* run = m.demo.plots.innermost) {
-    summaryItem->setText(QString::fromStdString(
-        ProgressText(run->name, run->progress, m.pacing.speedIndex, form_.host.stepMode, run->paused)));
+    summaryItem->setText(QString::fromStdString(form_.RunProgressText(*run)));
     return;
   }
   if (!lastDrawing) return;

@@ -65,9 +65,9 @@ public:
   void CancelReplacement() { replacement_.reset(); }
   // PlotFile from the event queue, once the handler asking for it has returned.
   void QueuePlotFile(const std::string& path);
-  // The command line's FILE, once the window shows: shorter pen-up travel as --sort says, for
-  // it and for the drawings after it, then the plot queued.
-  void OpenWithFile(const std::string& path, bool shorterTravel);
+  // The command line's FILE, once the window shows: shorter pen-up travel as --sort says and
+  // full speed as --full-speed does, for it and for the drawings after it, then the plot queued.
+  void OpenWithFile(const std::string& path, bool shorterTravel, bool fullSpeed = false);
   // The hiding and hatching items as the command line asks; what the next drawing is read with.
   void SetHiding(const HidingOptions& hiding);
   HidingOptions Hiding() const;
@@ -93,6 +93,9 @@ public:
   QAction* hideItem = nullptr;     // "Hide covered lines", checked at first: SVG's covered outlines left out
   QAction* hatchItem = nullptr;    // "Fill shapes with hatching": SVG's visible fills hatched
   HidingOptions hatchLines{};      // the hatching's spacing and angle (--hatch=)
+  // "Plot at full speed", checked: the plots step with no wait, shown at display rate; a speed
+  // button clears it.
+  QAction* fullSpeedItem = nullptr;
   // "Pause the plot" (Ctrl+P, or the Pause key), "Resume the plot" while the innermost running plot
   // is paused or about to be; greyed while no plot runs.
   QAction* pauseItem = nullptr;

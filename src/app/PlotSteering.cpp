@@ -31,10 +31,16 @@ void TForm1::CreatePlotSteering() {
   };
 }
 
+std::string TForm1::RunProgressText(const PlotRun& run) const {
+  if (m.demo.plots.fullSpeed && run.stepsPerSecond > 0)
+    return ProgressTextAtRate(run.name, run.progress, run.stepsPerSecond, host.stepMode, run.paused);
+  return ProgressText(run.name, run.progress, m.pacing.speedIndex, host.stepMode, run.paused);
+}
+
 void TForm1::ShowPlotProgress() {
   const PlotRun* run = m.demo.plots.innermost;
   std::string caption = "Gryx simulator";
-  if (run) caption += " — " + ProgressText(run->name, run->progress, m.pacing.speedIndex, host.stepMode, run->paused);
+  if (run) caption += " — " + RunProgressText(*run);
   if (windowTitle().toStdString() != caption) SetCaption(caption);
   drawings.ShowSummary();
   drawings.ShowSteering();

@@ -33,6 +33,8 @@ int RunWithoutWindow(const CommandLine& options) {
                           : options.mode == CommandLine::Mode::Export ? RunExport(options)
                                                                       : RunPreview(options);
   std::fputs(r.out.c_str(), stdout);
+  // The figures before the warnings where both streams go to one place.
+  std::fflush(stdout);
   std::fputs(r.err.c_str(), stderr);
   return r.status;
 }
@@ -58,7 +60,7 @@ int RunWindow(const CommandLine& options, char* program) {
   TForm1 form(time);
   form.show();
   form.drawings.SetHiding(options.hiding);
-  if (!options.file.empty()) form.OpenWithFile(options.file, options.sort);
+  if (!options.file.empty()) form.OpenWithFile(options.file, options.sort, options.fullSpeed);
   return app.exec();
 }
 

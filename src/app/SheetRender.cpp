@@ -16,6 +16,7 @@ public:
   explicit SheetPicture(Scene& s) : s_(s) {}
   void PenDot(const Carriage& c) override { ::PenDot(s_, c); }
   void RedrawAfterStep(const Carriage&, const Carriage&) override {}
+  void RedrawAfterSteps(const Carriage&, const Carriage&, const TRect&) override {}
 
 private:
   Scene& s_;

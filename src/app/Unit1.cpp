@@ -131,6 +131,7 @@ void TForm1::resetBtnClick(TControl*) { ::resetBtnClick(m); }
 void TForm1::eraseBtnClick(TControl*) { ::eraseBtnClick(m.scene, m.carriage); }
 void TForm1::slowBtnMouseDown(TControl* Sender, TMouseButton, int, int) {
   ::slowBtnMouseDown(m, Sender->Tag);
+  drawings.fullSpeedItem->setChecked(false);  // the plots paced again, from their next step
   if (m.demo.plots.innermost) ShowPlotProgress();  // the time left at the new speed
 }
 void TForm1::procboxPaint(TControl*) { ::procboxPaint(readouts); }
@@ -163,4 +164,6 @@ void TForm1::plotItemClick() { drawings.AskForDrawing(); }
 void TForm1::previewItemClick() { drawings.ShowPreview(); }
 void TForm1::saveItemClick() { drawings.AskForSheetFile(); }
 void TForm1::copyItemClick() { drawings.CopySheet(); }
-void TForm1::OpenWithFile(const std::string& path, bool shorterTravel) { drawings.OpenWithFile(path, shorterTravel); }
+void TForm1::OpenWithFile(const std::string& path, bool shorterTravel, bool fullSpeed) {
+  drawings.OpenWithFile(path, shorterTravel, fullSpeed);
+}

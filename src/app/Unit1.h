@@ -90,13 +90,16 @@ public:
   void saveItemClick();
   void copyItemClick();
   // The command line's FILE, once the window shows (DrawingSession::OpenWithFile).
-  void OpenWithFile(const std::string& path, bool shorterTravel);
+  void OpenWithFile(const std::string& path, bool shorterTravel, bool fullSpeed = false);
   // The running plot's progress told to the window, step mode and the speed buttons shown in it
   // at once, and the open preview brought up to date once the handlers have returned.
   void CreatePlotSteering();
   // The innermost running plot's progress in the caption and the summary line, the pause item
   // as it stands, and the open preview brought up to date; without a plot, the caption alone.
   void ShowPlotProgress();
+  // A running plot's progress as the caption and the summary show it: the time left at the
+  // speed chosen, or at full speed at the rate measured.
+  std::string RunProgressText(const PlotRun& run) const;
 
   void MLboxpaint(TControl* Sender);
   void MLboxEnter(TControl* Sender);

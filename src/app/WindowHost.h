@@ -18,6 +18,7 @@ public:
   void ShowPosition(std::int16_t posX, std::int16_t posY) override;
   void ShowProcTime(std::int64_t ticks) override;
   void ShowUsage(float fraction) override;
+  void ShowStepRate(double microsPerStep, double stepsPerSecond) override;
   void PresentNow() override;
   void PresentIfDue() override;
   void ProcessMessages() override;

@@ -4,6 +4,7 @@
 #include "demos/demo_unit.h"
 #include "drawing/plan/PlanCursor.h"
 #include "mechanics/Carriage.h"
+#include "mechanics/FullSpeed.h"
 #include "mechanics/MachineCore.h"
 #include "mechanics/Pacing.h"
 #include "platform/Host.h"
@@ -90,17 +91,41 @@ bool Pause(MachineCore& m, DemoState& d, PlotRun& run) {
   return true;
 }
 
+// The rate the caption's time left follows: the frames' own, smoothed over a few of them.
+void MeasureRate(PlotRun& run, const FullSpeedStepper& fast) {
+  const double r = fast.StepsPerSecond();
+  run.stepsPerSecond = run.stepsPerSecond > 0 ? 0.75 * run.stepsPerSecond + 0.25 * r : r;
+}
+
+// One step of the plot: paced, or at full speed with the frame seen to when it is due.
+void PlotStep(MachineCore& m, DemoState& d, PlotRun& run, FullSpeedStepper& fast, std::uint8_t direction) {
+  if (!d.plots.fullSpeed) {
+    fast.Finish();
+    run.stepsPerSecond = 0;
+    StepMotors(m, direction);
+    return;
+  }
+  if (!fast.Step(direction)) return;
+  fast.Draw();
+  MeasureRate(run, fast);
+  TellIfDue(m, d.plots);
+  fast.PresentAndPump();
+}
+
 // The move the cursor has just given, as PlotTo makes it from where the carriage stands, with a
 // pause taken before any step it is asked before; false when the plot is to end.
-bool PlotMove(MachineCore& m, DemoState& d, PlotRun& run, PlanCursor& cursor) {
+bool PlotMove(MachineCore& m, DemoState& d, PlotRun& run, PlanCursor& cursor, FullSpeedStepper& fast) {
   cursor.From(Position(m.carriage));
   for (std::uint8_t direction; cursor.Step(direction);) {
-    if (run.pauseWanted && !Pause(m, d, run)) return false;
-    StepMotors(m, direction);
+    if (run.pauseWanted) {
+      fast.Finish();
+      if (!Pause(m, d, run)) return false;
+    }
+    PlotStep(m, d, run, fast, direction);
     ++run.progress.doneSteps;
     run.progress.doneDiagonals += direction & 1;
     run.place = cursor.Place();
-    TellIfDue(m, d.plots);
+    if (!d.plots.fullSpeed) TellIfDue(m, d.plots);
   }
   run.place = cursor.Place();
   return true;
@@ -123,13 +148,16 @@ void PlotPlan(MachineCore& m, DemoState& d, const Plan& plan, std::string_view n
   const InnermostPlot innermost(m, d.plots, run);
   // A stop takes effect between two moves, never within one.
   PlanCursor cursor(plan, run.start);
+  FullSpeedStepper fast(m);
   while (const PlanAction* a = cursor.Next()) {
     if (!IsMove(a->op)) {
       SetPen(m, a->op == PlanOp::PenDown);
+      if (a->op == PlanOp::PenDown) fast.PenLowered();
       run.place = cursor.Place();
       continue;
     }
-    if (!d.demoRunning || !PlotMove(m, d, run, cursor)) break;
+    if (!d.demoRunning || !PlotMove(m, d, run, cursor, fast)) break;
   }
+  fast.Finish();
   SetPen(m, false);
 }

@@ -21,6 +21,8 @@ struct PlotRun {
   StepPoint start{};       // where the carriage stood as it began: the plan's start
   PlanProgress progress{};
   PlanPlace place{};        // where it stands in its plan
+  // At full speed, the steps a second measured over the last frames; 0 while paced.
+  double stepsPerSecond = 0;
   bool pauseWanted = false;  // the window's choice: pause before the next step, or resume
   bool paused = false;       // waiting in the pause
   PlotRun* outer = nullptr;  // the plot this one runs inside, if any
@@ -33,6 +35,9 @@ struct PlotState {
   // steps at most every kProgressIntervalMs; the window shows the progress. None: nothing is told.
   std::function<void()> onProgress;
   std::uint32_t lastToldMs = 0;  // tick count of the last telling
+  // The window's "Plot at full speed": the plots step with no wait, shown once a frame
+  // (mechanics/FullSpeed.h), from their next step on; cleared, they are paced again at once.
+  bool fullSpeed = false;
 };
 
 // The window's "Pause the plot" and "Resume the plot": turns the innermost plot's pause on or off

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "drawing/Fitting.h"
+#include "drawing/Gzip.h"
 #include "drawing/model/Limits.h"
 #include "drawing/svg/SvgReader.h"
 
@@ -52,11 +53,19 @@ std::string BaseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The reader's outline, or the refusal; unitMm is set to the reader's unit.
+// The reader's outline, or the refusal; unitMm is set to the reader's unit. Gzipped content is
+// unpacked first, and read as its suffix says or as the unpacked content shows.
 ReadOutcome ReadContent(const std::string& path, std::string_view bytes, DrawingFormat format,
                         const HidingOptions& hiding, double& unitMm) {
   if (bytes.empty()) return ReadOutcome::Refused(path + ": the file is empty");
   if (bytes.size() > kMaxFileBytes) return ReadOutcome::Refused(path + ": larger than 64 MiB");
+  if (IsGzip(bytes)) {
+    std::string unpacked;
+    const std::string error = Gunzip(bytes, kMaxFileBytes, unpacked);
+    if (!error.empty()) return ReadOutcome::Refused(path + ": " + error);
+    if (IsGzip(unpacked)) return ReadOutcome::Refused(path + ": gzipped twice");
+    return ReadContent(path, unpacked, format, hiding, unitMm);
+  }
   const FormatEntry* entry = FindFormat(format == DrawingFormat::Unknown ? FormatByContent(bytes) : format);
   if (!entry) return ReadOutcome::Refused(path + ": not a drawing this program reads (" + FormatNames() + ")");
   unitMm = entry->unitMm;
@@ -70,6 +79,7 @@ ReadOutcome ReadContent(const std::string& path, std::string_view bytes, Drawing
 // made next are not held at once.
 Result<Drawing> Fitted(const std::string& path, ReadOutcome read, double unitMm) {
   if (!read) return Result<Drawing>::Refused(read.reason());
+  if (read->outline.Empty() && !read->nothingDrawn.empty()) return Refused(path, read->nothingDrawn);
   Fit fit;
   Result<Strokes> strokes = FitOutline(read->outline, fit);
   if (!strokes) return Refused(path, strokes.reason());

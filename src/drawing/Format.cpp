@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::string_view kSvgSuffixes[] = {"svg"};
+constexpr std::string_view kSvgSuffixes[] = {"svg", "svgz"};
 constexpr std::string_view kHpglSuffixes[] = {"hpgl", "hpg", "plt", "hp"};
 constexpr std::string_view kGcodeSuffixes[] = {"gcode", "gc", "nc", "ngc"};
 

@@ -32,10 +32,10 @@ std::string InfoFigures(std::string_view name, const PlanStats& stats) {
   return t;
 }
 
-std::string InfoText(const Drawing& drawing, const PlanStats& stats) {
-  std::string t = InfoFigures(drawing.name, stats);
+std::string WarningLines(const Drawing& drawing) {
+  std::string t;
   for (const std::string& w : drawing.warnings) t += "warning: " + w + "\n";
-  return t + HidingLine(drawing.hiding);
+  return t;
 }
 
 std::string HidingLine(const HidingFigures& h) {
@@ -46,6 +46,10 @@ std::string HidingLine(const HidingFigures& h) {
                   " % of the outlines' length, covered or on no visible edge";
   if (h.hatchLines > 0) t += "; hatching: " + GroupedCount(h.hatchLines) + " lines";
   return t + "\n";
+}
+
+std::string InfoText(const Drawing& drawing, const PlanStats& stats) {
+  return InfoFigures(drawing.name, stats) + HidingLine(drawing.hiding) + WarningLines(drawing);
 }
 
 std::string DrawingSummary(const Drawing& drawing, const PlanStats& stats, int speedIndex) {
@@ -70,15 +74,30 @@ std::string ClockTime(std::uint64_t micros) {
   return std::to_string(s / 3600) + ":" + TwoDigits(s / 60 % 60) + ":" + TwoDigits(s % 60);
 }
 
-std::string ProgressText(std::string_view name, const PlanProgress& progress, int speedIndex, bool stepMode,
-                         bool paused) {
+namespace {
+
+std::string ProgressWithTime(std::string_view name, const PlanProgress& progress, std::uint64_t microsLeft,
+                             bool stepMode, bool paused) {
   std::string t = std::string(name) + " · " + std::to_string(progress.Percent()) + " % · ";
   if (stepMode) {
     const std::uint64_t left = progress.StepsLeft();
     t += GroupedCount(left) + (left == 1 ? " step left" : " steps left");
   } else {
-    t += ClockTime(progress.MicrosLeft(speedIndex)) + " left";
+    t += ClockTime(microsLeft) + " left";
   }
   if (paused) t += " · paused";
   return t;
+}
+
+}  // namespace
+
+std::string ProgressText(std::string_view name, const PlanProgress& progress, int speedIndex, bool stepMode,
+                         bool paused) {
+  return ProgressWithTime(name, progress, progress.MicrosLeft(speedIndex), stepMode, paused);
+}
+
+std::string ProgressTextAtRate(std::string_view name, const PlanProgress& progress, double stepsPerSecond,
+                               bool stepMode, bool paused) {
+  const double micros = stepsPerSecond > 0 ? double(progress.StepsLeft()) * 1e6 / stepsPerSecond : 0;
+  return ProgressWithTime(name, progress, std::uint64_t(micros), stepMode, paused);
 }

@@ -15,7 +15,9 @@ std::string Seconds(std::uint64_t micros);
 // drawing, strokes, pen lifts, pen-down and pen-up steps, the time at each speed; each line ends
 // with a newline.
 std::string InfoFigures(std::string_view name, const PlanStats& stats);
-// InfoFigures, then one line per warning, then HidingLine.
+// "warning: TEXT", one line per warning of the drawing.
+std::string WarningLines(const Drawing& drawing);
+// InfoFigures, HidingLine, then WarningLines.
 std::string InfoText(const Drawing& drawing, const PlanStats& stats);
 // "hidden: 37.5 % of the outlines' length, covered or on no visible edge[; hatching: N lines]"
 // and a newline, when the drawing's covered shapes were hidden; else nothing.
@@ -31,3 +33,6 @@ std::string ClockTime(std::uint64_t micros);
 // " · paused" follows.
 std::string ProgressText(std::string_view name, const PlanProgress& progress, int speedIndex, bool stepMode,
                          bool paused);
+// The same for a plot at full speed: the time the steps left take at stepsPerSecond, as measured.
+std::string ProgressTextAtRate(std::string_view name, const PlanProgress& progress, double stepsPerSecond,
+                               bool stepMode, bool paused);

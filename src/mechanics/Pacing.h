@@ -26,8 +26,8 @@ struct Pacing {
   std::uint64_t holdsBegun = 0;
   std::uint64_t holdsEndedThrough = 0;
   int movementDepth = 0;  // long movements running, nested
-  // Told of the direction of every paced step before it is made; tests and the stress driver
-  // watch the machine through it. Empty in the program.
+  // Told of the direction of every paced step, and every step at full speed, before it is made;
+  // tests and the stress driver watch the machine through it. Empty in the program.
   std::function<void(std::uint8_t direction)> onStep;
 };
 

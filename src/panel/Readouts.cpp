@@ -45,6 +45,14 @@ void ShowProcTime(Readouts& r, const TimeBase& t, std::int64_t ticks) {
   if (r.timelabel) r.timelabel->SetCaption(ProcTimeText(t, ticks));
 }
 
+std::string StepRateText(double microsPerStep, double stepsPerSecond) {
+  return FormatFloat("##0.###", microsPerStep) + " (" + FormatFloat("0.00", stepsPerSecond / 1e6) + " M/s)";
+}
+
+void ShowStepRate(Readouts& r, double microsPerStep, double stepsPerSecond) {
+  if (r.timelabel) r.timelabel->SetCaption(StepRateText(microsPerStep, stepsPerSecond));
+}
+
 void ShowUsage(Readouts& r, float fraction) {
   if (fraction > 1.0f) fraction = 1.0f;
   if (!(fraction >= 0.0f)) fraction = 0.0f;  // not negative, and not NaN

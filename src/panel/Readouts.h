@@ -31,6 +31,10 @@ void ShowPosition(Readouts& r, std::int16_t posX, std::int16_t posY);
 // Spaces in front until the first '.' stands at position 3 or later.
 void PadLeft(std::string& text);
 void ShowProcTime(Readouts& r, const TimeBase& t, std::int64_t ticks);
+// At full speed, in the processing time's place: "0.412 (2.43 M/s)", the mean microseconds per
+// step and the millions of steps a second.
+std::string StepRateText(double microsPerStep, double stepsPerSecond);
+void ShowStepRate(Readouts& r, double microsPerStep, double stepsPerSecond);
 // fraction of the step period, not negative; clamped at 1.
 void ShowUsage(Readouts& r, float fraction);
 void procboxPaint(Readouts& r);

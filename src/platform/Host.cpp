@@ -7,6 +7,7 @@ public:
   void ShowPosition(std::int16_t, std::int16_t) override {}
   void ShowProcTime(std::int64_t) override {}
   void ShowUsage(float) override {}
+  void ShowStepRate(double, double) override {}
   void PresentNow() override {}
   void PresentIfDue() override {}
   void ProcessMessages() override {}

@@ -18,6 +18,9 @@ public:
   virtual void ShowPosition(std::int16_t posX, std::int16_t posY) = 0;
   virtual void ShowProcTime(std::int64_t ticks) = 0;
   virtual void ShowUsage(float fraction) = 0;
+  // At full speed, where a step has no period, once a frame instead of the processing time: the
+  // mean time of the frame's steps in microseconds, and their rate.
+  virtual void ShowStepRate(double microsPerStep, double stepsPerSecond) = 0;
 
   // Hands what was drawn since the last presentation on to the screen: at once, or only once
   // kPresentIntervalMs have passed since the last presentation that handed anything on.

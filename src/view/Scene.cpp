@@ -103,6 +103,11 @@ void Scene::RedrawAfterStep(const Carriage& from, const Carriage& to) {
   ::RedrawAfterStep(*this, to, GantryBandRect(from));
 }
 
+void Scene::RedrawAfterSteps(const Carriage& from, const Carriage& to, const TRect& dots) {
+  const TRect dotRect = dots.IsEmpty() ? TRect{} : TRect{dots.Left + 450, dots.Top + 460, dots.Right + 451, dots.Bottom + 461};
+  ::RedrawAfterSteps(*this, from, to, dotRect);
+}
+
 void PenDot(Scene& s, const Carriage& c) {
   TBitmap& base = *s.baseMap;
   const int px = c.posX + 450;
@@ -178,6 +183,20 @@ void RedrawAfterStep(Scene& s, const Carriage& c, const TRect& oldBand) {
   r.Blocks(0, bandTop, kBeltBlockRows);
   r.Blocks(bandTop, bandBottom, kBandBlockRows);
   r.Blocks(bandBottom, height, kBeltBlockRows);
+}
+
+// Outside the old band and the belt rectangles frameMap held baseMap as it was, so restoring
+// them and the new dots leaves it baseMap as it is; the new band's rows outside the old one get
+// the moving parts drawn over them.
+void RedrawAfterSteps(Scene& s, const Carriage& from, const Carriage& c, const TRect& dotRect) {
+  const TRect oldBand = GantryBandRect(from);
+  for (const TRect& r : {oldBand, leftBeltRect, rightBeltRect, dotRect})
+    if (!r.IsEmpty()) RestoreRect(s, r);
+  DrawMovingParts(s, c);
+  if (!s.screen) return;
+  const TCanvas& frame = s.frameMap->Canvas;
+  for (const TRect& r : {oldBand, GantryBandRect(c), leftBeltRect, rightBeltRect, dotRect})
+    if (!r.IsEmpty()) s.screen->CopyRect(r, frame, r);
 }
 
 void eraseBtnClick(Scene& s, const Carriage& c) {

@@ -37,6 +37,7 @@ struct Scene final : IMachinePicture {
 
   void PenDot(const Carriage& c) override;
   void RedrawAfterStep(const Carriage& from, const Carriage& to) override;
+  void RedrawAfterSteps(const Carriage& from, const Carriage& to, const TRect& dots) override;
 };
 
 // The runs of a transparent bitmap's pixels that differ from its transparent colour, row by row.
@@ -62,5 +63,8 @@ void DrawMovingParts(Scene& s, const Carriage& c);
 void DrawMovingParts(Scene& s, const Carriage& c, const BeltParts& parts);
 void ComposeFrame(Scene& s, const Carriage& c);
 void RedrawAfterStep(Scene& s, const Carriage& c, const TRect& oldBand);
+// After any number of steps from `from`, their dots in dotRect of baseMap: the old band, the belt
+// rectangles and dotRect restored, the moving parts drawn for c, and those with c's band shown.
+void RedrawAfterSteps(Scene& s, const Carriage& from, const Carriage& c, const TRect& dotRect);
 // The erase button: paper repainted, frame recomposed and shown whole.
 void eraseBtnClick(Scene& s, const Carriage& c);

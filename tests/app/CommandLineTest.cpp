@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <cstdio>
+#include <filesystem>
 
 namespace {
 
@@ -67,6 +69,33 @@ TEST(CommandLine, EachFormAndEverythingElse) {
   }
 }
 
+// --full-speed is the window's: before FILE, with --sort or without, once.
+TEST(CommandLine, FullSpeedPlotsInTheWindow) {
+  static const struct {
+    std::vector<std::string> args;
+    Mode mode;
+    bool sort, fullSpeed;
+  } cases[] = {
+      {{"--full-speed", "a.svg"}, Mode::Window, false, true},
+      {{"--sort", "--full-speed", "a.svg"}, Mode::Window, true, true},
+      {{"--full-speed", "--sort", "a.svg"}, Mode::Window, true, true},
+      {{"a.svg"}, Mode::Window, false, false},
+      {{"--full-speed"}, Mode::Usage, false, false},
+      {{"a.svg", "--full-speed"}, Mode::Usage, false, false},
+      {{"--full-speed", "--full-speed", "a.svg"}, Mode::Usage, false, false},
+      {{"--info", "--full-speed", "a.svg"}, Mode::Usage, false, false},
+      {{"--full-speed", "--render", "a.svg", "o.png"}, Mode::Usage, false, false},
+  };
+  for (const auto& c : cases) {
+    const CommandLine r = ParseCommandLine(c.args);
+    EXPECT_EQ(r.mode, c.mode) << c.args.size();
+    if (c.mode == Mode::Usage) continue;
+    EXPECT_EQ(r.sort, c.sort);
+    EXPECT_EQ(r.fullSpeed, c.fullSpeed);
+  }
+  EXPECT_NE(HelpText().find("--full-speed"), std::string::npos);
+}
+
 TEST(CommandLine, VersionAndUsageTexts) {
   EXPECT_EQ(VersionText(), "gryx 1.0.0");
   EXPECT_EQ(UsageLine().find('\n'), std::string::npos);
@@ -107,6 +136,45 @@ TEST(CommandLine, TheProgramAnswersAnUnknownArgumentWithItsUsageAndNoWindow) {
     EXPECT_EQ(gryx.readAllStandardOutput().toStdString(), "");
     EXPECT_EQ(gryx.readAllStandardError().toStdString(), UsageLine() + "\n");
   }
+}
+
+// Without a window every mode prints the drawing's warnings on stderr, and --info's stdout is its
+// figures alone, their first lines as scripts read them.
+TEST(CommandLine, WarningsGoToStderrInEveryMode) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("gryx-warnings-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string file = (dir / "corner.plt").string();
+  {
+    std::FILE* f = std::fopen(file.c_str(), "w");
+    std::fputs("IN;PU0,0;PD600,0,600,600;PU;XY1;", f);
+    std::fclose(f);
+  }
+  const std::string warning = "warning: HPGL command XY is not supported: skipped\n";
+  static const struct {
+    const char* mode;
+    const char* out;  // the file written, if any
+  } cases[] = {{"--info", nullptr}, {"--render", "sheet.png"}, {"--preview", "plan.png"}, {"--export", "plot.gcode"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    QStringList args{c.mode, QString::fromStdString(file)};
+    const std::string written = c.out ? (dir / c.out).string() : "";
+    if (c.out) args << QString::fromStdString(written);
+    QProcess gryx;
+    gryx.start(GRYX_BINARY, args);
+    ASSERT_TRUE(gryx.waitForFinished(60'000));
+    EXPECT_EQ(gryx.exitCode(), 0);
+    const std::string out = gryx.readAllStandardOutput().toStdString();
+    EXPECT_EQ(gryx.readAllStandardError().toStdString(), warning);
+    if (c.out) {
+      EXPECT_EQ(out, "");
+      EXPECT_TRUE(fs::exists(written));
+    } else {
+      EXPECT_TRUE(out.starts_with("drawing: corner.plt\nstrokes: 1\npen lifts: 1\n")) << out;
+      EXPECT_EQ(out.find("warning"), std::string::npos) << out;
+    }
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace

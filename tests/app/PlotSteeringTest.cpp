@@ -327,4 +327,31 @@ TEST_F(PlotSteeringTest, ThePreviewFollowsTheCarriageTheOrderAndThePlot) {
   EXPECT_TRUE(shows(expected(At(), true))) << "after the plot, its plan from where it ended";
 }
 
+// "Plot at full speed" chosen from the menu: the plot's steps go with no wait, the readouts show
+// the frames' time per step and rate; a press on "fast" clears the item and paces the very next
+// step. The plot ends on --render's sheet. (The fake clock's reads are 100 ms apart, so every
+// step at full speed ends a frame.)
+TEST_F(PlotSteeringTest, AtFullSpeedUntilASpeedIsChosen) {
+  const QImage rendered = Rgb(QImage(QString::fromStdString(Render(Sample("star.gcode"), false).string())));
+  EXPECT_FALSE(form->drawings.fullSpeedItem->isChecked());
+  Choose(form->drawings.fullSpeedItem);
+  EXPECT_TRUE(form->drawings.fullSpeedItem->isChecked());
+  const auto label = [this] { return form->timelabel->Caption(); };
+  atStep = [&](std::size_t n) {
+    if (n == 1000) {
+      EXPECT_TRUE(label().ends_with(" M/s)")) << label();
+      SendMouse(form->fastBtn, QEvent::MouseButtonPress, {5, 5});
+      SendMouse(form->fastBtn, QEvent::MouseButtonRelease, {5, 5});
+      EXPECT_FALSE(form->drawings.fullSpeedItem->isChecked());
+    }
+    if (n == 1002) {
+      EXPECT_EQ(label().find("M/s"), std::string::npos) << "step 1001 paced: " << label();
+    }
+  };
+  Drop({Sample("star.gcode")});
+  EXPECT_GT(steps, 1002u);
+  EXPECT_EQ(Rgb(Sheet()), rendered);
+  EXPECT_FALSE(M().demo.plots.fullSpeed);
+}
+
 }  // namespace

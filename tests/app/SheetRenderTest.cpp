@@ -73,10 +73,9 @@ TEST(DrawingCommands, InfoPrintsThePlanAndRefusalsNameTheFile) {
   // Up 300 + 300 to (-300, 300), 600 right, 600 up; up again 600 left; 1800 straight steps.
   EXPECT_EQ(r.out, "drawing: " + name +
                        "\nstrokes: 2\npen lifts: 2\npen-down steps: 1200\npen-up steps: 900\n"
-                       "time at slow: 72.000 s\ntime at medium: 24.000 s\ntime at fast: 4.800 s\n"
-                       "warning: HPGL command XY is not supported: skipped\n");
+                       "time at slow: 72.000 s\ntime at medium: 24.000 s\ntime at fast: 4.800 s\n");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.err, "warning: HPGL command XY is not supported: skipped\n");
 
   const CommandOutput missing = RunInfo(c);
   EXPECT_EQ(missing.status, 1);
@@ -97,7 +96,7 @@ TEST(DrawingCommands, InfoCountsTheStrokesOfText) {
   std::filesystem::remove(path);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("\nstrokes: 4\npen lifts: 4\n"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("\nwarning: text characters no face has are left out: U+2603 \"\xE2\x98\x83\"\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.err.find("warning: text characters no face has are left out: U+2603 \"\xE2\x98\x83\"\n"), std::string::npos) << r.err;
   EXPECT_EQ(r.out.find("text is not plotted"), std::string::npos) << r.out;
 }
 

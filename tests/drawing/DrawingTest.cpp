@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +14,21 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// content as gzip writes it, in one member.
+std::string Gzipped(const std::string& content) {
+  z_stream z{};
+  EXPECT_EQ(deflateInit2(&z, 9, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY), Z_OK);
+  std::string out(deflateBound(&z, uLong(content.size())), '\0');
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(content.data()));
+  z.avail_in = uInt(content.size());
+  z.next_out = reinterpret_cast<Bytef*>(out.data());
+  z.avail_out = uInt(out.size());
+  EXPECT_EQ(deflate(&z, Z_FINISH), Z_STREAM_END);
+  out.resize(z.total_out);
+  deflateEnd(&z);
+  return out;
+}
 
 class DrawingFiles : public ::testing::Test {
 protected:
@@ -104,6 +120,52 @@ TEST_F(DrawingFiles, TheSuffixChoosesTheReaderAndAnUnknownOneTheContent) {
     ASSERT_TRUE(r.ok()) << r.reason();
     EXPECT_EQ(r->strokes.Count(), c.strokes);
     EXPECT_EQ(r->name, c.name);
+  }
+}
+
+// Gzipped drawings are unpacked, whatever their suffix, and read as the suffix or the unpacked
+// content says; unpacked, they are held to the limit of any file.
+TEST_F(DrawingFiles, GzippedDrawingsAreUnpacked) {
+  const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg"><line x2="5" y2="5" stroke="black"/></svg>)";
+  static const struct {
+    const char* name;
+    std::string content;
+    std::size_t strokes;
+  } reads[] = {
+      {"line.svgz", Gzipped(svg), 1},
+      {"line.SVGZ", svg, 1},  // the suffix alone: not packed after all
+      {"line.svg.gz", Gzipped(svg), 1},
+      {"plot.plt", Gzipped("PD0,0,1,1;PU;PD2,2;"), 2},
+      {"two.svgz", Gzipped(svg.substr(0, 20)) + Gzipped(svg.substr(20)), 1},  // members one after the other
+  };
+  for (const auto& c : reads) {
+    SCOPED_TRACE(c.name);
+    const Result<Drawing> r = LoadDrawing(Write(c.name, c.content));
+    ASSERT_TRUE(r.ok()) << r.reason();
+    EXPECT_EQ(r->strokes.Count(), c.strokes);
+  }
+  const Result<Drawing> fixture = LoadDrawing(std::string(GRYX_READER_FILES) + "/square.svgz");
+  ASSERT_TRUE(fixture.ok()) << fixture.reason();
+  EXPECT_EQ(fixture->strokes.Count(), 1u);
+
+  const std::string packed = Gzipped(svg);
+  static const struct {
+    const char* name;
+    std::string content;
+    const char* reason;
+  } refusals[] = {
+      {"bomb.svgz", Gzipped(std::string((64u << 20) + 1, ' ')), "larger than 64 MiB unpacked"},
+      {"cut.svgz", packed.substr(0, packed.size() / 2), "the gzip data is cut short"},
+      {"twice.svgz", Gzipped(packed), "gzipped twice"},
+      {"empty.svgz", Gzipped(""), "the file is empty"},
+      {"bad.svgz", packed.substr(0, 10) + std::string(40, '\xff'), "the gzip data is damaged: invalid block type"},
+  };
+  for (const auto& c : refusals) {
+    SCOPED_TRACE(c.name);
+    const std::string path = Write(c.name, c.content);
+    const Result<Drawing> r = LoadDrawing(path);
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.reason(), path + ": " + c.reason);
   }
 }
 

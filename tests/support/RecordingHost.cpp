@@ -10,6 +10,13 @@ void RecordingHost::ShowProcTime(std::int64_t ticks) { procTime = ProcTimeText(t
 
 void RecordingHost::ShowUsage(float fraction) { ::ShowUsage(readouts, fraction); }
 
+void RecordingHost::ShowStepRate(double micros, double rate) {
+  procTime = StepRateText(micros, rate);
+  microsPerStep = micros;
+  stepsPerSecond = rate;
+  ++stepRates;
+}
+
 void RecordingHost::ProcessMessages() {
   ++pumps;
   if (onPump) onPump();

@@ -20,6 +20,8 @@ public:
   void ShowPosition(std::int16_t posX, std::int16_t posY) override;
   void ShowProcTime(std::int64_t ticks) override;
   void ShowUsage(float fraction) override;
+  // The text in the processing time's place, as the window shows it; counted.
+  void ShowStepRate(double microsPerStep, double stepsPerSecond) override;
   void PresentNow() override { ++presentsNow; }
   void PresentIfDue() override { ++presentsIfDue; }
   void ProcessMessages() override;
@@ -30,6 +32,8 @@ public:
   // The texts of the two position fields and of the processing time, as last shown.
   std::string posX, posY, procTime;
   Readouts readouts;  // without controls: the bar's length alone
+  int stepRates = 0;
+  double microsPerStep = 0, stepsPerSecond = 0;  // as last shown
   int presentsNow = 0;
   int presentsIfDue = 0;
   int pumps = 0;

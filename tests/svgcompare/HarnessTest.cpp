@@ -64,13 +64,18 @@ TEST(ThinOutlines, KeepsWhatPaintsAsOnePixelOutlinesAndDropsTheRest) {
     const char* why;
   } cases[] = {
       {R"~(<path style="stroke:none;fill:rgb(0%,0%,0%);fill-opacity:1;" d="M 0 0 L 9 9 "/>)~",
-       R"~(<path d="M 0 0 L 9 9 " style="fill:none;stroke:#000;stroke-linejoin:round;stroke-width:0.5"/>)~",
-       "a fill: its outline, one pixel at zoom 2"},
+       R"~(<path d="M 0 0 L 9 9 " style="fill:none;stroke:#000;stroke-linejoin:round;stroke-width:0.5"/>)~"
+       R"~(<clipPath id="gryx-page-cut-1"><path d="M 0 0 L 9 9 " clip-rule="nonzero"/></clipPath><g clip-path="url(#gryx-page-cut-1)"><rect x="0" y="0" width="100" height="50" style="fill:none;stroke:#000;stroke-width:1"/></g>)~",
+       "a fill: its outline, one pixel at zoom 2, and the page's edge one pixel inside where the fill covers it"},
+      {R"~(<g clip-path="url(#c)"><path style="fill:rgb(0%,0%,0%);" d="M 0 0 L 9 9 "/></g>)~",
+       R"~(<g clip-path="url(#c)"><path d="M 0 0 L 9 9 " style="fill:none;stroke:#000;stroke-linejoin:round;stroke-width:0.5"/></g>)~",
+       "a fill under a clip path: its outline alone"},
       {R"~(<path style="fill:none;stroke-width:3;stroke:rgb(0%,0%,0%);stroke-dasharray:1,2;stroke-dashoffset:1;" d="M 0 0 L 9 0 " transform="matrix(4,0,0,4,0,0)"/>)~",
        R"~(<path d="M 0 0 L 9 0 " transform="matrix(4,0,0,4,0,0)" style="fill:none;stroke:#000;stroke-linejoin:round;stroke-width:0.125;stroke-dasharray:1,2;stroke-dashoffset:1"/>)~",
        "a dashed stroke keeps its dashes; the width undoes the transform's scale"},
       {R"~(<path style="fill:rgb(0%,0%,0%);stroke:rgb(0%,0%,0%);stroke-dasharray:1,2;" d="M 0 0 L 9 0 Z"/>)~",
-       R"~(<path d="M 0 0 L 9 0 Z" style="fill:none;stroke:#000;stroke-linejoin:round;stroke-width:0.5"/>)~",
+       R"~(<path d="M 0 0 L 9 0 Z" style="fill:none;stroke:#000;stroke-linejoin:round;stroke-width:0.5"/>)~"
+       R"~(<clipPath id="gryx-page-cut-1"><path d="M 0 0 L 9 0 Z" clip-rule="nonzero"/></clipPath><g clip-path="url(#gryx-page-cut-1)"><rect x="0" y="0" width="100" height="50" style="fill:none;stroke:#000;stroke-width:1"/></g>)~",
        "filled too: the whole outline, not its dashes"},
       {R"~(<path style="fill:none;stroke:none;" d="M 0 0 L 9 0 "/>)~", "", "neither fill nor stroke"},
       {R"~(<path style="fill:rgb(0%,0%,0%);fill-opacity:0;" d="M 0 0 L 9 0 "/>)~", "", "a fill of opacity 0"},

@@ -1,6 +1,8 @@
 #include "ThinOutlines.h"
 
 #include <QHash>
+#include <QRectF>
+#include <QSet>
 #include <QRegularExpression>
 #include <QString>
 #include <QXmlStreamReader>
@@ -83,12 +85,17 @@ bool IsPaintAttribute(QStringView name) {
 struct Frame {
   Affine ctm;
   bool verbatim = false;
+  bool clipped = false;  // under a clip path of its own or an ancestor's
+  // A filled shape cut by nothing but the page: its geometry, to cut the page's edge with.
+  QXmlStreamAttributes fillGeometry;
+  QString fillElement;
 };
 
 class Restyler {
 public:
   Restyler(const QByteArray& in, double zoom) : reader_(in), writer_(&out_), zoom_(zoom) {
     reader_.setNamespaceProcessing(false);
+    FindPageClips(in);
   }
 
   Result<QByteArray> Run() {
@@ -98,6 +105,8 @@ public:
         case QXmlStreamReader::StartElement: Start(); break;
         case QXmlStreamReader::EndElement:
           writer_.writeEndElement();
+          if (!frames_.back().fillElement.isEmpty())
+            PageEdgeUnder(frames_.back(), frames_.size() > 1 ? frames_[frames_.size() - 2].ctm : Affine{});
           frames_.pop_back();
           break;
         case QXmlStreamReader::Characters:
@@ -119,8 +128,11 @@ private:
     const QStringView name = reader_.qualifiedName();
     const QXmlStreamAttributes attributes = reader_.attributes();
     const Frame parent = frames_.empty() ? Frame{} : frames_.back();
-    Frame f{parent.ctm * ParseTransform(attributes.value("transform").toString()),
-            parent.verbatim || IsVerbatim(name)};
+    Frame f;
+    f.ctm = parent.ctm * ParseTransform(attributes.value("transform").toString());
+    f.verbatim = parent.verbatim || IsVerbatim(name);
+    f.clipped = parent.clipped || Clips(attributes.value("clip-path"));
+    if (frames_.empty()) Page(attributes);
     const bool shape = IsShape(name) && !f.verbatim;
     const QHash<QString, QString> paint = shape ? PaintOf(attributes) : QHash<QString, QString>{};
     const bool paints = Paints(paint, "fill", "black") ||
@@ -137,6 +149,86 @@ private:
       writer_.writeAttribute(an.toString(), a.value().toString());
     }
     if (shape) writer_.writeAttribute("style", Outlined(paint, 1 / (zoom_ * std::sqrt(std::abs(f.ctm.Determinant())))));
+    if (shape && !f.clipped && Paints(paint, "fill", "black")) {
+      // The region the page cuts ends at the page's edge, which the reader plots as its outline.
+      QXmlStreamAttributes& g = frames_.back().fillGeometry;
+      for (const QXmlStreamAttribute& a : attributes)
+        if (!IsPaintAttribute(a.qualifiedName())) g.append(a.qualifiedName().toString(), a.value().toString());
+      g.append("clip-rule", paint.value("fill-rule", "nonzero"));
+      frames_.back().fillElement = name.toString();
+    }
+  }
+
+  // cairo cuts each group it draws through a mask at the page, by a clip path of one rectangle:
+  // those cut nothing the page does not.
+  void FindPageClips(const QByteArray& in) {
+    QXmlStreamReader r(in);
+    QString open;  // the clip path being read, while its only child is a rectangle from 0, 0
+    int children = 0;
+    bool first = true;
+    QRectF page;
+    while (!r.atEnd()) {
+      const QXmlStreamReader::TokenType t = r.readNext();
+      if (t == QXmlStreamReader::StartElement) {
+        const QXmlStreamAttributes a = r.attributes();
+        if (first) {
+          Page(a);
+          page = page_;
+          first = false;
+        } else if (r.qualifiedName() == u"clipPath" && !a.hasAttribute("transform")) {
+          open = a.value("id").toString();
+          children = 0;
+        } else if (!open.isEmpty() && ++children == 1 && r.qualifiedName() == u"rect" && !a.hasAttribute("transform")) {
+          const QRectF rect(a.value("x").toDouble(), a.value("y").toDouble(), a.value("width").toDouble(),
+                            a.value("height").toDouble());
+          if (rect.contains(page)) pageClips_.insert("url(#" + open + ")");
+        } else if (!open.isEmpty()) {
+          pageClips_.remove("url(#" + open + ")");
+        }
+      } else if (t == QXmlStreamReader::EndElement && r.qualifiedName() == u"clipPath") {
+        open.clear();
+      }
+    }
+  }
+  bool Clips(QStringView clipPath) const {
+    return !clipPath.isEmpty() && clipPath != u"none" && !pageClips_.contains(clipPath.toString());
+  }
+
+  // The page's size in the root's units, from its view box or its size.
+  void Page(const QXmlStreamAttributes& root) {
+    const QStringList box = root.value("viewBox").toString().split(QRegularExpression(R"([\s,]+)"), Qt::SkipEmptyParts);
+    if (box.size() == 4) {
+      page_ = {box[0].toDouble(), box[1].toDouble(), box[2].toDouble(), box[3].toDouble()};
+      return;
+    }
+    auto length = [&](const char* name) { return root.value(name).toString().remove(QRegularExpression("(pt|px)$")).toDouble(); };
+    page_ = {0, 0, length("width"), length("height")};
+  }
+
+  // The page's edge drawn one pixel inside where the fill of frame f covers it, in the parent's
+  // space (whose transform from the root is parentCtm).
+  void PageEdgeUnder(const Frame& f, const Affine& parentCtm) {
+    const QString id = "gryx-page-cut-" + QString::number(++cuts_);
+    writer_.writeStartElement("clipPath");
+    writer_.writeAttribute("id", id);
+    writer_.writeStartElement(f.fillElement);
+    writer_.writeAttributes(f.fillGeometry);
+    writer_.writeEndElement();
+    writer_.writeEndElement();
+    writer_.writeStartElement("g");
+    writer_.writeAttribute("clip-path", "url(#" + id + ")");
+    writer_.writeStartElement("rect");
+    const Affine m = parentCtm.Inverse();
+    if (!(m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.e == 0 && m.f == 0))
+      writer_.writeAttribute("transform", QString("matrix(%1 %2 %3 %4 %5 %6)").arg(m.a, 0, 'g', 17).arg(m.b, 0, 'g', 17)
+                                            .arg(m.c, 0, 'g', 17).arg(m.d, 0, 'g', 17).arg(m.e, 0, 'g', 17).arg(m.f, 0, 'g', 17));
+    writer_.writeAttribute("x", QString::number(page_.x(), 'g', 17));
+    writer_.writeAttribute("y", QString::number(page_.y(), 'g', 17));
+    writer_.writeAttribute("width", QString::number(page_.width(), 'g', 17));
+    writer_.writeAttribute("height", QString::number(page_.height(), 'g', 17));
+    writer_.writeAttribute("style", "fill:none;stroke:#000;stroke-width:" + QString::number(2 / zoom_, 'g', 9));
+    writer_.writeEndElement();
+    writer_.writeEndElement();
   }
 
   QXmlStreamReader reader_;
@@ -144,6 +236,9 @@ private:
   QXmlStreamWriter writer_;
   double zoom_;
   std::vector<Frame> frames_;
+  QRectF page_;
+  int cuts_ = 0;
+  QSet<QString> pageClips_;
 };
 
 }  // namespace

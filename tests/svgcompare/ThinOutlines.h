@@ -7,7 +7,9 @@
 // one pixel wide at the comparison's zoom, whatever its transform; a path that paints nothing is
 // dropped, so nothing hidden is made visible. A path that is stroked but not filled keeps its
 // dashes. Group opacity, masks and filters are dropped (the shapes are plotted without them);
-// clip paths stay.
+// clip paths stay. A filled path under no clip path gets the page's edge, one pixel inside the
+// page where the fill covers it: the region the page cuts ends there, and the reader plots that
+// edge as its outline.
 #include <QByteArray>
 #include <QSizeF>
 

@@ -13,6 +13,9 @@ constexpr std::string_view kSubroutineWords[] = {"sub", "endsub", "call", "retur
 constexpr std::string_view kControlWords[] = {"if",  "elseif", "else",      "endif", "while",   "endwhile",
                                               "do",  "repeat", "endrepeat", "break", "continue"};
 
+// Axis letters, which firmwares take alone ("G28 X Y", "M132 X Y Z A B").
+bool IsAxis(char letter) { return std::string_view("XYZABCUVWE").find(letter) != std::string_view::npos; }
+
 bool Among(std::string_view word, std::span<const std::string_view> words) {
   for (std::string_view w : words)
     if (w == word) return true;
@@ -108,6 +111,10 @@ private:
     if (letter == 'O') return OWord(at);
     SkipBlanks();
     const std::size_t numberAt = pos_;
+    if (IsAxis(letter) && Bare()) {
+      line_.words.push_back({letter, 0, at, true});
+      return true;
+    }
     double v;
     const std::string error = ReadGcodeValue(text_, end_, pos_, params_, std::string(" after '") + letter + "'", v);
     if (!error.empty()) {
@@ -124,6 +131,14 @@ private:
       return false;
     }
     return true;
+  }
+
+  // Nothing that could start a number follows: the end of the line, a comment, a checksum or
+  // the next word.
+  bool Bare() const {
+    if (pos_ >= end_) return true;
+    const char c = text_[pos_];
+    return c == ';' || c == '(' || c == '*' || IsLetter(pos_);
   }
 
   // A program number ("O1000", alone or with a comment) is dropped; the O-words of subroutines

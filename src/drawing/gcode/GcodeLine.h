@@ -3,6 +3,7 @@
 // and dropped here: blanks, comments in ( ) and after ';', '%', a checksum "*57", a leading block
 // delete '/'; the free text after M117 and M118; a program number "O1000"; a GRBL line "$...".
 // Parameter settings "#n = value" are collected, to take effect once the whole line is read.
+// An axis letter (X Y Z A B C U V W E) may stand without a number, as firmwares take it.
 // Refused with their place: named parameters, O-words of subroutines and control flow, numbers
 // beyond 1e9, anything that is not a word.
 #include <cstddef>
@@ -16,7 +17,8 @@
 struct GcodeWord {
   char letter;
   double value;
-  std::size_t at;  // offset of the letter in the text
+  std::size_t at;      // offset of the letter in the text
+  bool bare = false;   // an axis letter without a number, as in Marlin's "G28 X Y": value 0
 };
 
 struct GcodeLine {

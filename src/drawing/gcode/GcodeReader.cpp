@@ -26,6 +26,8 @@ enum class Does {
   Home,
   SetPosition,
   Nothing,    // no effect on paper: path modes, cancels, coolant, pauses, drives, line numbers
+  Setting,    // no effect on paper, and the block's axis words are its own, no move: speeds,
+              // accelerations, motor currents, temperatures, fans, progress and display
   TakesAxes,  // not supported, and the block's axis words are no move: G10, G53 ...
   Spindle,    // M3, M4, M5: laser, pen or spindle by the pen rule
   Servo,
@@ -47,7 +49,7 @@ constexpr CodeEntry kGCodes[] = {
     {640, Does::Nothing},     {650, Does::Subroutine}, {800, Does::Nothing},   {900, Does::Distance},
     {901, Does::ArcDistance}, {910, Does::Distance},   {911, Does::ArcDistance}, {920, Does::SetPosition},
     {921, Does::TakesAxes},   {922, Does::TakesAxes},  {923, Does::TakesAxes}, {930, Does::Nothing},
-    {940, Does::Nothing},
+    {940, Does::Nothing},     {1300, Does::Setting},
 };
 
 constexpr CodeEntry kMCodes[] = {
@@ -57,6 +59,21 @@ constexpr CodeEntry kMCodes[] = {
     {600, Does::Nothing},    {840, Does::Nothing},    {980, Does::Subroutine}, {990, Does::Subroutine},
     {1100, Does::Nothing},   {1170, Does::Nothing},   {1180, Does::Nothing}, {2800, Does::Servo},
     {3000, Does::Servo},     {4000, Does::Nothing},
+    // 3D printers' and MakerBot's: temperatures, fans, progress, display, tones, speeds,
+    // accelerations, motor currents, extrusion modes, stored settings and reports.
+    {700, Does::Setting},    {720, Does::Setting},    {730, Does::Setting},  {750, Does::Setting},
+    {760, Does::Setting},    {770, Does::Setting},    {820, Does::Setting},  {830, Does::Setting},
+    {850, Does::Setting},    {920, Does::Setting},    {1040, Does::Setting}, {1050, Does::Setting},
+    {1060, Does::Setting},   {1070, Does::Setting},   {1090, Does::Setting}, {1110, Does::Setting},
+    {1140, Does::Setting},   {1150, Does::Setting},   {1160, Does::Setting}, {1190, Does::Setting},
+    {1260, Does::Setting},   {1270, Does::Setting},   {1330, Does::Setting}, {1340, Does::Setting},
+    {1360, Does::Setting},   {1370, Does::Setting},   {1400, Does::Setting}, {1410, Does::Setting},
+    {1550, Does::Setting},   {1900, Does::Setting},   {1910, Does::Setting}, {2010, Does::Setting},
+    {2020, Does::Setting},   {2030, Does::Setting},   {2040, Does::Setting}, {2050, Does::Setting},
+    {2200, Does::Setting},   {2210, Does::Setting},   {3200, Does::Setting}, {3210, Does::Setting},
+    {3220, Does::Setting},   {3550, Does::Setting},   {5000, Does::Setting}, {5010, Does::Setting},
+    {5020, Does::Setting},   {5030, Does::Setting},   {5660, Does::Setting}, {7100, Does::Setting},
+    {9000, Does::Setting},   {9060, Does::Setting},   {9070, Does::Setting},
 };
 
 std::optional<Does> Lookup(std::span<const CodeEntry> table, double code) {
@@ -93,11 +110,14 @@ struct BlockWords {
   Axes axes;
   std::optional<double> s, p;
   std::string extras;  // the letters of P, Q, H, L, D: words of the code they come with
+  std::string others;  // letters read by no code here (A, B, E ...), unless a code takes them
+  bool bareX = false, bareY = false, bareZ = false;  // axis letters without a number
 };
 
 // What a block's codes ask beyond the modes they set.
 struct Requests {
   bool home = false, setPosition = false, noMove = false, end = false;
+  bool ownWords = false;  // a code that is ignored, or a setting, takes the block's other words
 };
 
 // Where the machine is and the modes in force, in mm with y up.
@@ -133,7 +153,6 @@ public:
         continue;
       }
       if (line.grbl) Warn("GRBL commands and settings ($) are skipped");
-      if (line.message) Warn("G-code messages (M117, M118) are not shown");
       if (line.blockDelete && !line.words.empty())
         Warn("G-code lines with block delete (/) are plotted, as with the switch off");
       wordsMet = wordsMet || !line.words.empty() || !line.settings.empty();
@@ -160,6 +179,11 @@ private:
   void Fail(std::size_t at, const std::string& reason) {
     if (error_.empty()) error_ = Where(text_, at) + reason;
   }
+  // A code that is not read is ignored with its words: they are no move in the current mode.
+  void Ignored(const GcodeWord& w, Requests& asked) {
+    WarnUnsupported(w);
+    asked.noMove = asked.ownWords = true;
+  }
   bool Rule(PenRule rule) const { return pen_ && pen_->rule == rule; }
 
   void Block(const std::vector<GcodeWord>& words) {
@@ -180,10 +204,12 @@ private:
     for (const GcodeWord* m : ms_) MCode(*m, b.s, b.p, asked);
     for (const GcodeWord* g : gs_) GCode(*g, asked);
     if (!error_.empty()) return;
+    if (!asked.ownWords)
+      for (const char letter : b.others) Warn(std::string("G-code word ") + letter + " is ignored");
     if (asked.setPosition) {
       SetPosition(b.axes);
     } else if (asked.home) {
-      Home();
+      Home(b);
     } else if (!asked.noMove && (b.axes.x || b.axes.y || b.axes.z)) {
       Move(b.axes);
     }
@@ -195,6 +221,13 @@ private:
     gs_.clear();
     ms_.clear();
     for (const GcodeWord& w : words) {
+      if (w.bare) {
+        // Read by G28 alone, which homes the axes named; other codes ignore them.
+        b.bareX = b.bareX || w.letter == 'X';
+        b.bareY = b.bareY || w.letter == 'Y';
+        b.bareZ = b.bareZ || w.letter == 'Z';
+        continue;
+      }
       switch (w.letter) {
         case 'G': gs_.push_back(&w); break;
         case 'M': ms_.push_back(&w); break;
@@ -208,14 +241,15 @@ private:
         case 'P': b.p = w.value, b.extras += 'P'; break;
         case 'Q': case 'H': case 'L': case 'D': b.extras += w.letter; break;
         case 'N': case 'F': case 'T': case 'K': break;
-        default: Warn(std::string("G-code word ") + w.letter + " is ignored");
+        case 'E': break;  // a 3D printer's extrusion, along the path the pen takes as it is
+        default: b.others += w.letter;
       }
     }
   }
 
   void MCode(const GcodeWord& m, std::optional<double> s, std::optional<double> p, Requests& asked) {
     const std::optional<Does> d = Lookup(kMCodes, m.value);
-    if (!d) return WarnUnsupported(m);
+    if (!d) return Ignored(m, asked);
     switch (*d) {
       case Does::End: asked.end = true; break;
       case Does::Spindle:
@@ -223,13 +257,14 @@ private:
         survey.laser = survey.laser || state_.laserOn;
         break;
       case Does::Servo: Servo(m.value, s, p); break;
+      case Does::Setting: asked.noMove = asked.ownWords = true; break;
       case Does::Subroutine: Fail(m.at, "subroutines are not read"); break;
       default: break;
     }
   }
 
   void Servo(double code, std::optional<double> s, std::optional<double> p) {
-    if (code == 300 && (p || !s)) return Warn("G-code M300 with P or without S (a tone) is ignored");
+    if (code == 300 && (p || !s)) return;  // a tone
     if (!s) return;  // M280 without S asks for the angle
     survey.AddServo(*s);
     if (*s >= 255 || !pen_) return;  // the servo switched off stays where it is
@@ -239,7 +274,7 @@ private:
 
   void GCode(const GcodeWord& g, Requests& asked) {
     const std::optional<Does> d = Lookup(kGCodes, g.value);
-    if (!d) return WarnUnsupported(g);
+    if (!d) return Ignored(g, asked);
     switch (*d) {
       case Does::Motion: state_.motion = int(g.value); break;
       case Does::Plane: state_.plane = int(g.value); break;
@@ -247,11 +282,12 @@ private:
       case Does::Distance: state_.absolute = g.value == 90; break;
       case Does::ArcDistance: state_.absoluteCentres = std::round(g.value * 10) == 901; break;
       case Does::Home: asked.home = true; break;
-      case Does::SetPosition: asked.setPosition = true; break;
+      case Does::SetPosition: asked.setPosition = asked.ownWords = true; break;  // G92 E0 too
       case Does::TakesAxes:
         WarnUnsupported(g);
         asked.noMove = true;
         break;
+      case Does::Setting: asked.noMove = asked.ownWords = true; break;
       case Does::Subroutine: Fail(g.at, "subroutines are not read"); break;
       default: break;
     }
@@ -268,10 +304,14 @@ private:
     if (a.z) state_.offsetZ = state_.z.value_or(0) - *a.z * state_.unit;
   }
 
-  void Home() {
+  // The axes named, with a number or without, or all of them; the pen is lifted first.
+  void Home(const BlockWords& b) {
+    const bool x = b.axes.x || b.bareX, y = b.axes.y || b.bareY, z = b.axes.z || b.bareZ;
+    const bool all = !x && !y && !z;
     SetPen(false);
-    state_.at = {};
-    state_.z.reset();
+    if (all || x) state_.at.x = 0;
+    if (all || y) state_.at.y = 0;
+    if (all || z) state_.z.reset();
   }
 
   void Move(const Axes& a) {

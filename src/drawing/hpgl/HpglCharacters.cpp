@@ -199,10 +199,8 @@ void SymbolMode(HpglRun& run, const HpglArgs&) {
   if (c) run.tokens.SkipParams();
 }
 
-void DisplayText(HpglRun& run, const HpglArgs&) {
-  run.Warn("text for the plotter's display (WD) is skipped");
-  run.tokens.SkipText(run.state.label.terminator);
-}
+// Text for the plotter's display, not the paper.
+void DisplayText(HpglRun& run, const HpglArgs&) { run.tokens.SkipText(run.state.label.terminator); }
 
 void LabelSetting(HpglRun& run, const HpglArgs&) {
   run.UnsupportedLabel(run.name);

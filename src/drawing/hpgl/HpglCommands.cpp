@@ -75,6 +75,21 @@ constexpr HpglCommand kCommands[] = {
     {{'S', 'B'}, FontChoice, kOwn, ""},
     {{'S', 'M'}, SymbolMode, kOwn, ""},
     {{'W', 'D'}, DisplayText, kOwn, ""},
+    // Nothing the pen draws changes: transparency, merging and pixel placement, line ends and
+    // joins, quality, sorting, media; the cutter; speeds, forces and pen handling; the plotter's
+    // answers to the host (O.), input masks, digitizing and keys.
+    {{'T', 'R'}, NoEffect, kOwn, ""}, {{'L', 'A'}, NoEffect, kOwn, ""}, {{'M', 'C'}, NoEffect, kOwn, ""},
+    {{'P', 'P'}, NoEffect, kOwn, ""}, {{'Q', 'L'}, NoEffect, kOwn, ""}, {{'S', 'T'}, NoEffect, kOwn, ""},
+    {{'M', 'T'}, NoEffect, kOwn, ""}, {{'E', 'C'}, NoEffect, kOwn, ""}, {{'O', 'E'}, NoEffect, kOwn, ""},
+    {{'O', 'I'}, NoEffect, kOwn, ""}, {{'O', 'S'}, NoEffect, kOwn, ""}, {{'O', 'P'}, NoEffect, kOwn, ""},
+    {{'O', 'H'}, NoEffect, kOwn, ""}, {{'O', 'W'}, NoEffect, kOwn, ""}, {{'O', 'A'}, NoEffect, kOwn, ""},
+    {{'O', 'C'}, NoEffect, kOwn, ""}, {{'O', 'D'}, NoEffect, kOwn, ""}, {{'O', 'F'}, NoEffect, kOwn, ""},
+    {{'O', 'G'}, NoEffect, kOwn, ""}, {{'O', 'K'}, NoEffect, kOwn, ""}, {{'O', 'L'}, NoEffect, kOwn, ""},
+    {{'O', 'O'}, NoEffect, kOwn, ""}, {{'O', 'T'}, NoEffect, kOwn, ""}, {{'I', 'M'}, NoEffect, kOwn, ""},
+    {{'D', 'C'}, NoEffect, kOwn, ""}, {{'D', 'P'}, NoEffect, kOwn, ""}, {{'N', 'R'}, NoEffect, kOwn, ""},
+    {{'G', 'C'}, NoEffect, kOwn, ""}, {{'K', 'Y'}, NoEffect, kOwn, ""}, {{'V', 'S'}, NoEffect, kOwn, ""},
+    {{'V', 'A'}, NoEffect, kOwn, ""}, {{'V', 'N'}, NoEffect, kOwn, ""}, {{'F', 'S'}, NoEffect, kOwn, ""},
+    {{'A', 'S'}, NoEffect, kOwn, ""}, {{'C', 'V'}, NoEffect, kOwn, ""}, {{'A', 'P'}, NoEffect, kOwn, ""},
     // The rest of the character group is not read.
     {{'D', 'V'}, LabelSetting, kOwn, ""}, {{'T', 'D'}, LabelSetting, kOwn, ""},
     {{'L', 'M'}, LabelSetting, kOwn, ""}, {{'C', 'C'}, LabelSetting, kOwn, ""},

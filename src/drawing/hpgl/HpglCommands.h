@@ -48,7 +48,10 @@ void SelectPen(HpglRun& run, const HpglArgs& a);         // SP
 void AdvancePage(HpglRun& run, const HpglArgs& a);       // PG, FR
 void BeginPlot(HpglRun& run, const HpglArgs& a);         // BP
 void Comment(HpglRun& run, const HpglArgs& a);           // CO
-void Message(HpglRun& run, const HpglArgs& a);           // MG: not read, its text skipped
+void Message(HpglRun& run, const HpglArgs& a);           // MG: for the display, its text skipped
+// Commands that change nothing the pen draws (transparency, line ends and joins, the cutter,
+// speeds and forces, the plotter's answers and display): read and skipped without a warning.
+void NoEffect(HpglRun& run, const HpglArgs& a);
 
 // Labels and the character group (HpglCharacters.cpp).
 void LabelText(HpglRun& run, const HpglArgs& a);         // LB

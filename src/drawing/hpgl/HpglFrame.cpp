@@ -81,3 +81,16 @@ double Diagonal(const HpglState& s) { return std::hypot(s.p2.x - s.p1.x, s.p2.y 
 
 
 double LengthToPlotter(const HpglState& s, double v) { return s.scaling.on ? v * std::abs(s.scaling.factor.x) : v; }
+
+double EllipseChordsLength(const HpglState& s, double r, double a0, double sweep, double n) {
+  const double chord = 2 * std::abs(r) * std::sin(std::abs(sweep) / n / 2);
+  // Summed up to a limit, past which their average will do.
+  const double counted = std::min(n, 100'000.0);
+  double length = 0;
+  for (double i = 0; i < counted; ++i) {
+    // The chord about the angle a is chord long along the direction a + 90 degrees.
+    const double a = a0 + sweep * (i + 0.5) / counted;
+    length += std::hypot(s.scaling.factor.x * std::sin(a) * chord, s.scaling.factor.y * std::cos(a) * chord);
+  }
+  return length * n / counted;
+}

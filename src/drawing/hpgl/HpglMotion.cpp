@@ -14,26 +14,29 @@ constexpr double kNoTolerance = std::numeric_limits<double>::quiet_NaN();
 
 PointF Plus(PointF a, PointF d) { return {a.x + d.x, a.y + d.y}; }
 
-// From the pen through m to e. Three points on a line make a line to e; an end on the start
-// makes the circle whose diameter runs from the start to m.
+// From the pen through m to e (plotter units), the circle found in current units. Three points
+// on a line make a line to e; an end on the start makes the circle whose diameter runs from the
+// start to m.
 void ThreePointArc(HpglRun& run, PointF m, PointF e, double tolerance) {
   const PointF s = run.state.pen;
   if (s == e) {
     if (!(m == s)) run.Arc({(s.x + m.x) / 2, (s.y + m.y) / 2}, 360, tolerance);
     return;
   }
-  const double bx = m.x - s.x, by = m.y - s.y, cx = e.x - s.x, cy = e.y - s.y;
+  const HpglState& st = run.state;
+  const PointF su = FromPlotter(st, s), mu = FromPlotter(st, m), eu = FromPlotter(st, e);
+  const double bx = mu.x - su.x, by = mu.y - su.y, cx = eu.x - su.x, cy = eu.y - su.y;
   const double det = bx * cy - by * cx;
   if (std::abs(det) <= 1e-12 * (bx * bx + by * by + cx * cx + cy * cy)) return run.MoveTo(e);
   const double b2 = bx * bx + by * by, c2 = cx * cx + cy * cy;
-  const PointF centre{s.x + (cy * b2 - by * c2) / (2 * det), s.y + (bx * c2 - cx * b2) / (2 * det)};
-  const double a0 = std::atan2(s.y - centre.y, s.x - centre.x);
-  const double a1 = std::atan2(e.y - centre.y, e.x - centre.x);
+  const PointF centre{su.x + (cy * b2 - by * c2) / (2 * det), su.y + (bx * c2 - cx * b2) / (2 * det)};
+  const double a0 = std::atan2(su.y - centre.y, su.x - centre.x);
+  const double a1 = std::atan2(eu.y - centre.y, eu.x - centre.x);
   const double turn = 2 * std::numbers::pi;
   // Counter-clockwise when the three points turn left.
   double sweep = std::fmod(a1 - a0 + 2 * turn, turn);
   if (det < 0) sweep -= turn;
-  run.Arc(centre, sweep * 180 / std::numbers::pi, tolerance);
+  run.Arc(ToPlotter(st, centre), sweep * 180 / std::numbers::pi, tolerance);
 }
 
 // PE data a plotter cannot use: the rest of the command is skipped.
@@ -131,8 +134,6 @@ void ArcThreePointRelative(HpglRun& run, const HpglArgs& a) {
                 Plus(p, DeltaToPlotter(run.state, {a.v[2], a.v[3]})), a.Or(4, kNoTolerance));
 }
 
-void CircleAround(HpglRun& run, const HpglArgs& a) {
-  run.Circle(run.state.scaling.on ? a.v[0] * std::abs(run.state.scaling.factor.x) : a.v[0], a.Or(1, kNoTolerance));
-}
+void CircleAround(HpglRun& run, const HpglArgs& a) { run.Circle(a.v[0], a.Or(1, kNoTolerance)); }
 
 void ChordTolerance(HpglRun& run, const HpglArgs& a) { run.state.chordDeviation = std::lround(a.Or(0, 0)) == 1; }

@@ -31,15 +31,16 @@ void HpglRun::AddPolygonPoint(PointF p, bool down) {
   g.vertices.push_back({p, down});
 }
 
-// PM1 and PM2: the ring is closed with a drawn edge back to its first point, where the pen is
-// then.
+// PM1 and PM2: the ring is closed back to its first point, where the pen is then. The closing
+// point is stored with the pen as it is, as any other: EP draws the edge to it only if the pen
+// was down (libplot lifts the pen before PM2 to leave an open path open).
 void HpglRun::ClosePolygonRing() {
   HpglPolygon& g = state.polygon;
   if (g.starts.empty() || g.ringDone) return;
   const std::size_t first = g.starts.back();
   if (g.vertices.size() - first >= 2) {
     const PointF start = g.vertices[first].p;
-    if (!(g.vertices.back().p == start)) g.vertices.push_back({start, true});
+    if (!(g.vertices.back().p == start)) g.vertices.push_back({start, state.penDown});
     state.pen = start;
   }
   g.ringDone = true;

@@ -69,8 +69,13 @@ ReadOutcome HpglRun::Read() {
     Dispatch(head);
     if (out.outline.Full() || overLimit) return NotHpgl() ? Refusal() : ReadOutcome::Refused(kTooManyPoints);
   }
-  // What draws nothing but went wrong is refused where it went wrong, rather than for having no
-  // stroke.
+  // A print job that draws nothing is refused as what it is; what draws nothing but went wrong,
+  // where it went wrong, rather than for having no stroke.
+  if (out.outline.Empty() && (tokens.PclXlMet() || tokens.RasterMet())) {
+    out.nothingDrawn = tokens.PclXlMet() ? "the file is PCL XL print data, which is not plotted"
+                                         : "the file is PCL raster print data, which is not plotted";
+    return std::move(out);
+  }
   if (NotHpgl() || (tokens.Faulted() && out.outline.Empty())) return Refusal();
   Finish();
   return std::move(out);
@@ -91,8 +96,9 @@ void HpglRun::Dispatch(const HpglHead& head) {
   name[1] = head.name[1];
   const HpglCommand* c = FindHpglCommand(head.name[0], head.name[1]);
   if (!c) return Skipped(head);
-  // A comment is no sign that the file is HP-GL: prose can start a line with "Co".
-  if (c->run != Comment && c->run != Message) ++commandsRead_;
+  // A comment is no sign that the file is HP-GL: prose can start a line with "Co"; nor is a
+  // command that changes nothing.
+  if (c->run != Comment && c->run != Message && c->run != NoEffect) ++commandsRead_;
   HpglArgs args;
   if (c->counts != 0 && !Collect(*c, args)) return;
   c->run(*this, args);
@@ -291,14 +297,15 @@ double HpglRun::ChordAngle(double tolerance, double radius) const {
 }
 
 void HpglRun::Arc(PointF centre, double sweepDegrees, double tolerance) {
-  const PointF from = state.pen;
-  const double r = std::hypot(from.x - centre.x, from.y - centre.y);
-  const double a0 = std::atan2(from.y - centre.y, from.x - centre.x);
-  const double chord = ChordAngle(tolerance, r);
+  const PointF from = DeltaFromPlotter(state, {state.pen.x - centre.x, state.pen.y - centre.y});
+  const double r = std::hypot(from.x, from.y);
+  const double a0 = std::atan2(from.y, from.x);
+  const double chord = ChordAngle(tolerance, LengthToPlotter(state, r));
   const double n = Chords(sweepDegrees, chord);
   auto point = [&](double i) {
     const double a = a0 + Radians(sweepDegrees) * i / n;
-    return PointF{centre.x + r * std::cos(a), centre.y + r * std::sin(a)};
+    const PointF d = DeltaToPlotter(state, {r * std::cos(a), r * std::sin(a)});
+    return PointF{centre.x + d.x, centre.y + d.y};
   };
   // Moves the pen up, or that draw nothing, need only their end.
   if (!state.polygonMode && (!state.penDown || pen.muted)) {
@@ -310,17 +317,21 @@ void HpglRun::Arc(PointF centre, double sweepDegrees, double tolerance) {
     overLimit = true;
     return;
   }
-  pen.BeginPath(n * 2 * r * std::sin(Radians(std::abs(sweepDegrees)) / n / 2));
+  pen.BeginPath(Isotropic(state) ? n * 2 * LengthToPlotter(state, r) * std::sin(Radians(std::abs(sweepDegrees)) / n / 2)
+                                 : EllipseChordsLength(state, r, a0, Radians(sweepDegrees), n));
   for (double i = 1; i <= n && !out.outline.Full() && !state.polygon.overflowed; ++i) MoveTo(point(i));
   pen.EndPath();
 }
 
+// The radius in current units: a circle in user units, an ellipse on the paper when the
+// scaling is anisotropic.
 void HpglRun::Circle(double radius, double tolerance) {
   const PointF centre = state.pen;
-  const double n = Chords(360, ChordAngle(tolerance, std::abs(radius)));
+  const double n = Chords(360, ChordAngle(tolerance, LengthToPlotter(state, std::abs(radius))));
   auto point = [&](double i) {
     const double a = 2 * std::numbers::pi * i / n;
-    return PointF{centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)};
+    const PointF d = DeltaToPlotter(state, {radius * std::cos(a), radius * std::sin(a)});
+    return PointF{centre.x + d.x, centre.y + d.y};
   };
   if (state.polygonMode) {
     // A ring of its own; the pen is back at the centre after it.
@@ -333,7 +344,8 @@ void HpglRun::Circle(double radius, double tolerance) {
   }
   const double residue = state.residue;
   pen.Lift();
-  pen.BeginPath(n * 2 * std::abs(radius) * std::sin(std::numbers::pi / n));
+  pen.BeginPath(Isotropic(state) ? n * 2 * LengthToPlotter(state, std::abs(radius)) * std::sin(std::numbers::pi / n)
+                                 : EllipseChordsLength(state, radius, 0, 2 * std::numbers::pi, n));
   PointF last = point(0);
   for (double i = 1; i < n && !out.outline.Full(); ++i) {
     const PointF p = point(i);

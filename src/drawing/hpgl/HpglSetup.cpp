@@ -126,7 +126,6 @@ void BeginPlot(HpglRun& run, const HpglArgs&) {
 void Comment(HpglRun& run, const HpglArgs&) { run.tokens.SkipComment(); }
 
 // A message for the plotter's display, quoted or free text like a comment's.
-void Message(HpglRun& run, const HpglArgs&) {
-  run.Unsupported();
-  run.tokens.SkipComment();
-}
+void Message(HpglRun& run, const HpglArgs&) { run.tokens.SkipComment(); }
+
+void NoEffect(HpglRun& run, const HpglArgs&) { run.tokens.SkipParams(); }

@@ -33,20 +33,22 @@ void Shape(HpglRun& run, const std::vector<PointF>& ring, bool fill) {
 // From the pen to the opposite corner c, round and back.
 std::vector<PointF> Rectangle(PointF p, PointF c) { return {p, {c.x, p.y}, c, {p.x, c.y}, p}; }
 
-// About the pen: radius, start and sweep in degrees; a whole turn or more is a circle.
+// About the pen: radius (current units), start and sweep in degrees; a whole turn or more is a
+// circle. Worked out in current units: an elliptic wedge under anisotropic scaling.
 std::vector<PointF> Wedge(HpglRun& run, const HpglArgs& a) {
   const PointF c = run.state.pen;
-  double r = LengthToPlotter(run.state, a.v[0]), start = a.v[1];
+  double r = a.v[0], start = a.v[1];
   const double sweep = std::clamp(a.v[2], -360.0, 360.0);
   if (r < 0) r = -r, start += 180;
-  const double chord = run.ChordAngle(a.Or(3, std::numeric_limits<double>::quiet_NaN()), r);
+  const double chord = run.ChordAngle(a.Or(3, std::numeric_limits<double>::quiet_NaN()), LengthToPlotter(run.state, r));
   const double n = std::max(1.0, std::ceil(std::abs(sweep) / chord - 1e-9));
   const bool whole = std::abs(sweep) >= 360;
   std::vector<PointF> ring;
   if (!whole) ring.push_back(c);
   for (double i = 0; i <= n; ++i) {
     const double t = (start + sweep * i / n) * std::numbers::pi / 180;
-    ring.push_back({c.x + r * std::cos(t), c.y + r * std::sin(t)});
+    const PointF d = DeltaToPlotter(run.state, {r * std::cos(t), r * std::sin(t)});
+    ring.push_back({c.x + d.x, c.y + d.y});
   }
   if (whole) ring.back() = ring.front();
   else ring.push_back(c);

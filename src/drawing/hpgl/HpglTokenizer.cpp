@@ -179,6 +179,7 @@ void HpglTokenizer::PjlLine() {
   } else if (name == "PCL") {
     afterPjl_ = Mode::Pcl;
   } else {
+    pclXlMet_ = pclXlMet_ || name.starts_with("PCLXL");
     warnings_.Add("the job's " + (name.empty() ? std::string("unnamed") : name) + " part is not read: skipped up to the next job");
     afterPjl_ = Mode::Foreign;
   }
@@ -302,7 +303,10 @@ HpglTokenizer::Escape HpglTokenizer::PclEscape() {
     const char final = text_[p];
     pos_ = p + 1;
     if (CarriesData(parameterized, group, final) && value > 0) {
-      if (parameterized == '*' && group == 'b') warnings_.Add("PCL raster graphics are not plotted");
+      if (parameterized == '*' && group == 'b') {
+        warnings_.Add("PCL raster graphics are not plotted");
+        rasterMet_ = true;
+      }
       pos_ += std::size_t(std::min(value, double(text_.size() - pos_)));
     }
     if (parameterized == '%') {

@@ -81,6 +81,9 @@ public:
   // The runs of out-of-place characters skipped between commands.
   std::size_t OutOfPlaceRuns() const { return outOfPlaceRuns_; }
   std::string_view Text() const { return text_; }
+  // Print data met, which is no plot: PCL raster graphics, a PCL XL job.
+  bool RasterMet() const { return rasterMet_; }
+  bool PclXlMet() const { return pclXlMet_; }
 
 private:
   enum class Mode : std::uint8_t { Prologue, Hpgl, Pcl, Foreign, Off };
@@ -111,6 +114,7 @@ private:
   Mode mode_ = Mode::Prologue;
   Mode afterPjl_ = Mode::Prologue;  // what ENTER LANGUAGE chose
   bool hpgl2_ = false;
+  bool rasterMet_ = false, pclXlMet_ = false;
   std::string fault_;
   std::size_t faultAt_ = 0;
   std::size_t outOfPlaceRuns_ = 0;

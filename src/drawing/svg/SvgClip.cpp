@@ -94,6 +94,7 @@ void CubicRoots(double q0, double q1, double q2, double q3, std::vector<double>&
 
 SvgClipRegion::SvgClipRegion(const SvgTree& tree, int clip, double tolerance) : tolerance_(tolerance) {
   const SvgClip& c = tree.clips[std::size_t(clip)];
+  page_ = c.page;
   for (const SvgClipShape& s : c.shapes) AddShape(tree, s);
   if (c.within >= 0) {
     within_ = std::make_unique<SvgClipRegion>(tree, c.within, tolerance);
@@ -259,9 +260,71 @@ bool SvgClipSink::Inside(PointF p) const {
   return true;
 }
 
+void SvgClipSink::KeepCutEdges() {
+  for (const SvgClipRegion* r : regions_)
+    if (!r->Page()) return;
+  if (!(x0_ <= x1_ && y0_ <= y1_)) return;
+  keep_ = true;
+  edge_ = {x0_, y0_, x1_, y1_};
+}
+
 void SvgClipSink::MoveTo(PointF p) {
+  EndRing();
   start_ = current_ = p;
   down_ = false;
+  if (!keep_) return;
+  out_ = wentOut_ = !Inside(p);
+  exited_ = entered_ = false;
+  travel_ = 0;
+  lastAt_ = edge_.At(edge_.OnEdge(p));
+}
+
+void SvgClipSink::End() { EndRing(); }
+
+void SvgClipSink::Leave(PointF at) {
+  out_ = wentOut_ = exited_ = true;
+  exit_ = at;
+  exitAt_ = lastAt_ = edge_.At(edge_.OnEdge(at));
+  travel_ = 0;
+}
+
+void SvgClipSink::Enter(PointF at) {
+  travel_ += edge_.Step(lastAt_, edge_.At(edge_.OnEdge(at)));
+  if (exited_) {
+    edge_.Walk(exitAt_, travel_, at, next_);
+  } else {
+    entered_ = true;
+    firstEntry_ = at;
+    lead_ = travel_;
+  }
+  out_ = exited_ = false;
+}
+
+void SvgClipSink::Outside(const PointF* q, int count, double t0, double t1) {
+  const int n = count == 2 ? 4 : 16;
+  for (int i = 1; i <= n; ++i) {
+    const double at = edge_.At(edge_.OnEdge(At(q, count, t0 + (t1 - t0) * i / n)));
+    travel_ += edge_.Step(lastAt_, at);
+    lastAt_ = at;
+  }
+}
+
+// A ring that went out is closed as a fill closes it, and the way round outside that is left
+// open at its end goes along the edge: to where the ring first came in, or, for a ring wholly
+// outside that goes round the rectangle, all the way round.
+void SvgClipSink::EndRing() {
+  if (!keep_ || !wentOut_) return;
+  wentOut_ = false;
+  if (!(current_ == start_)) LineTo(start_);
+  if (!out_) return;
+  if (entered_ && exited_) {
+    edge_.Walk(exitAt_, travel_ + lead_, firstEntry_, next_);
+  } else if (!entered_ && std::abs(travel_) > edge_.Perimeter() / 2) {
+    const PointF from = edge_.OnEdge(start_);
+    next_.MoveTo(from);
+    edge_.Walk(edge_.At(from), travel_, from, next_);
+  }
+  out_ = false;
 }
 
 void SvgClipSink::LineTo(PointF p) {
@@ -278,6 +341,7 @@ void SvgClipSink::CubicTo(PointF c1, PointF c2, PointF end) {
 
 void SvgClipSink::Close() {
   if (current_ != start_) LineTo(start_);
+  EndRing();
 }
 
 void SvgClipSink::Emit(const PointF* q, int count) {
@@ -306,7 +370,10 @@ void SvgClipSink::EmitPart(const PointF* q, int count, double t0, double t1) {
 void SvgClipSink::Piece(const PointF* q, int count) {
   bool inBox = true;
   for (int i = 0; i < count; ++i) inBox = inBox && q[i].x >= x0_ && q[i].x <= x1_ && q[i].y >= y0_ && q[i].y <= y1_;
-  if (inBox) return Emit(q, count);
+  if (inBox) {
+    if (keep_ && out_) Enter(q[0]);
+    return Emit(q, count);
+  }
   double x0 = q[0].x, y0 = q[0].y, x1 = q[0].x, y1 = q[0].y;
   for (int i = 1; i < count; ++i) {
     x0 = std::min(x0, q[i].x), y0 = std::min(y0, q[i].y);
@@ -314,7 +381,10 @@ void SvgClipSink::Piece(const PointF* q, int count) {
   }
   bool enclosed = true;
   for (const SvgClipRegion* r : regions_) enclosed = enclosed && r->Encloses(x0, y0, x1, y1);
-  if (enclosed) return Emit(q, count);
+  if (enclosed) {
+    if (keep_ && out_) Enter(q[0]);
+    return Emit(q, count);
+  }
 
   ts_.clear();
   for (const SvgClipRegion* r : regions_) r->Crossings(q, count, ts_);
@@ -327,11 +397,19 @@ void SvgClipSink::Piece(const PointF* q, int count) {
     const double t1 = ts_[i];
     if (t1 - t0 < 1e-12 && t1 < 1) continue;
     const bool inside = Inside(At(q, count, (t0 + t1) / 2));
-    if (inside && run < 0) run = t0;
+    if (inside && run < 0) {
+      if (keep_ && out_) Enter(At(q, count, t0));
+      run = t0;
+    }
     if (!inside && run >= 0) EmitPart(q, count, run, t0);
     if (!inside) {
       run = -1;
-      down_ = false;
+      if (keep_) {
+        if (!out_) Leave(At(q, count, t0));
+        Outside(q, count, t0, t1);
+      } else {
+        down_ = false;
+      }
     }
     t0 = t1;
   }

@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "drawing/svg/SvgCutEdge.h"
 #include "drawing/svg/SvgPathSink.h"
 #include "drawing/svg/SvgTree.h"
 
@@ -26,6 +27,8 @@ public:
   bool Encloses(double x0, double y0, double x1, double y1) const;
   // For a region that is one rectangle: that rectangle, its edges counted in.
   bool Rectangle(double& x0, double& y0, double& x1, double& y1) const;
+  // The root viewport's region: the page.
+  bool Page() const { return page_; }
 
 private:
   struct Edge {
@@ -42,6 +45,7 @@ private:
 
   double tolerance_;
   bool curved_ = false;
+  bool page_ = false;
   std::vector<Edge> edges_;
   std::vector<Part> parts_;
   std::unique_ptr<SvgClipRegion> within_;
@@ -59,6 +63,10 @@ private:
 class SvgClipSink final : public SvgPathSink {
 public:
   SvgClipSink(std::span<const SvgClipRegion* const> regions, SvgPathSink& next);
+  // For a filled shape cut by the page alone: each ring cut keeps the page's edge where it was
+  // cut, as the region a viewer shows. End() after the last piece.
+  void KeepCutEdges();
+  void End();
   void MoveTo(PointF p) override;
   void LineTo(PointF p) override;
   void CubicTo(PointF c1, PointF c2, PointF end) override;
@@ -66,6 +74,11 @@ public:
 
 private:
   void Piece(const PointF* q, int count);
+  // The ring's way out of the rectangle and back (KeepCutEdges).
+  void Leave(PointF at);
+  void Enter(PointF at);
+  void Outside(const PointF* q, int count, double t0, double t1);
+  void EndRing();
   bool Inside(PointF p) const;
   void Emit(const PointF* q, int count);
   // The part of the piece from t0 to t1, its ends where the piece has them.
@@ -80,4 +93,12 @@ private:
   PointF start_, current_;
   bool down_ = false;  // the last part passed on ends at the current point
   std::vector<double> ts_;
+
+  bool keep_ = false;
+  SvgRectEdge edge_{};
+  bool out_ = false, wentOut_ = false;  // outside now; at some point of the ring
+  bool exited_ = false;                 // left after being inside: exit_ and travel_ hold
+  bool entered_ = false;                // came in after starting outside: firstEntry_, lead_
+  PointF exit_, firstEntry_;
+  double exitAt_ = 0, lastAt_ = 0, travel_ = 0, lead_ = 0;
 };

@@ -109,8 +109,11 @@ struct Builder {
     } else {
       FlattenSink flat(tolerance, lines);
       SvgClipSink clip(active, flat);
+      // As the walk draws it: a region cut by the page keeps the page's edge.
+      if (n.filled) clip.KeepCutEdges();
       MapSink map(n.transform, clip);
       DrawShape(n.shape, map);
+      clip.End();
       flat.Finish();
     }
     const SvgNodePaint& p = n.paint;

@@ -30,6 +30,8 @@ constexpr const char* kClipText = "text in a clip path cuts everything away: sin
 constexpr const char* kMissingCharacters = "text characters no face has are left out";
 constexpr const char* kImages = "images are not plotted";
 constexpr const char* kForeign = "foreignObject content is not plotted";
+constexpr const char* kFlowedText = "Inkscape's flowed text (flowRoot) is not plotted";
+constexpr const char* kSvgFonts = "the file's own SVG fonts are not read: its text is drawn in the single-stroke faces";
 constexpr const char* kMasks = "masks are not plotted: the shapes are drawn without them";
 constexpr const char* kFilters = "filters are not plotted: the shapes are drawn without them";
 constexpr const char* kPatterns = "patterns are not plotted: the shapes they fill are drawn as outlines";
@@ -92,8 +94,10 @@ public:
         text_(doc, cascade_, options.languages, options.maxTextPathChords, *this, warnings) {}
 
   Result<SvgTree> Run() {
-    for (const SvgElement& e : doc_.Elements())
+    for (const SvgElement& e : doc_.Elements()) {
       if (e.tag == SvgTag::Animation) warnings_.Add(kAnimation);
+      svgFonts_ = svgFonts_ || (e.tag == SvgTag::Other && doc_.NameOf(e.name) == "font");
+    }
     const SvgStyle initial;
     Element(0, Context{Affine{}, {initial.fontSize, 300, 150}, &initial}, nullptr);
     if (full_) return Result<SvgTree>::Refused(kTooManyPoints);
@@ -132,13 +136,20 @@ private:
 
   void Element(int el, const Context& parent, const UseSize* size) {
     const SvgTag tag = doc_[el].tag;
+    if (tag == SvgTag::Other && doc_.NameOf(doc_[el].name) == "flowRoot") {
+      tree_.leftOut.flowedText = true;
+      return warnings_.Add(kFlowedText);
+    }
     if (full_ || !(Rendered(tag) || (tag == SvgTag::Symbol && size))) return;
     if (parent.depth >= kMaxSvgDepth) return warnings_.Add(kSvgTooDeep);
     if (parent.instance && ++instances_ > options_.maxInstances) return warnings_.Add(kInstances);
     if (!ConditionsHold(doc_, el, options_.languages)) return;
     const SvgStyle style = ComputeStyle(cascade_.Declared(el), *parent.style);
     // display does not apply to a symbol: one kept in a hidden place still draws through <use>.
-    if ((style.displayNone && tag != SvgTag::Symbol) || !(style.opacity > 0)) return;
+    if ((style.displayNone && tag != SvgTag::Symbol) || !(style.opacity > 0)) {
+      tree_.leftOut.hiddenShapes = true;
+      return;
+    }
     Context ctx = parent;
     ctx.transform = parent.transform * (tag == SvgTag::Symbol ? Affine{} : LocalTransform(el, style));
     if (ctx.transform.Singular()) return;
@@ -169,7 +180,9 @@ private:
       case SvgTag::Symbol: return Viewport(el, ctx, size);
       case SvgTag::Use: return Use(el, ctx);
       case SvgTag::Text: return Text(el, ctx);
-      case SvgTag::Image: return warnings_.Add(kImages);
+      case SvgTag::Image:
+        tree_.leftOut.images = true;
+        return warnings_.Add(kImages);
       case SvgTag::ForeignObject: return warnings_.Add(kForeign);
       default: return Shape(el, tag, ctx);
     }
@@ -212,7 +225,12 @@ private:
     const bool cut = bounded && !ctx.style->overflowVisible;
     const std::size_t group = cut ? OpenGroup() : 0;
     ChildrenOf(el, inner);
-    if (cut) CloseGroup(group, [&](std::size_t, std::size_t) { return AddClip(RectClip(x, y, w, h, ctx.transform)); });
+    if (cut)
+      CloseGroup(group, [&](std::size_t, std::size_t) {
+        SvgClip clip = RectClip(x, y, w, h, ctx.transform);
+        clip.page = el == 0;
+        return AddClip(std::move(clip));
+      });
   }
 
   // The root's viewport: its width and height (percentages count as not given); one missing is
@@ -262,6 +280,10 @@ private:
   // The text's glyphs and lines as one outline in its user units. Its characters count against the
   // point limit, so that a file of endless text (or of many uses of one) stops early.
   void Text(int el, const Context& ctx) {
+    if (svgFonts_) {
+      tree_.leftOut.svgFontText = true;
+      warnings_.Add(kSvgFonts);
+    }
     const SvgTextInput text = text_.Gather(el, *ctx.style, ctx.basis, kMaxSvgDepth - ctx.depth);
     textCharacters_ += text.chars.codes.size();
     if (textCharacters_ > options_.maxTextCharacters) {
@@ -373,11 +395,13 @@ private:
     // A line has no inside to fill, nor has a path along a line: a dashed stroke is its dashes.
     const bool filled = tag != SvgTag::Line && Shows(s.fill, s, s.fillOpacity) &&
                         !(stroked && !s.dashArray.empty() && !HasArea(shape));
+    tree_.leftOut.hiddenShapes = tree_.leftOut.hiddenShapes || !s.visible || !(filled || stroked);
     if (s.visible && (filled || stroked)) {
       SvgNode n;
       n.transform = ctx.transform;
       n.shape = stroked && !filled ? Dashed(el, shape, ctx) : shape;
       n.paint = PaintOf(s, filled, stroked, width, ctx.opacity);
+      n.filled = filled;
       tree_.nodes.push_back(n);
     }
     if (s.visible && TakesMarkers(tag)) Markers(shape, ctx, width);
@@ -705,6 +729,7 @@ private:
   std::size_t textCharacters_ = 0;
   MissingCharacters missing_;
   std::size_t missingSlot_ = 0;
+  bool svgFonts_ = false;  // the file has <font> elements
 };
 
 }  // namespace

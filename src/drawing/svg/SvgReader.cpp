@@ -1,12 +1,29 @@
 #include "drawing/svg/SvgReader.h"
 
 #include <QLocale>
+#include <string>
+#include <vector>
 
 #include "drawing/svg/SvgDocument.h"
 #include "drawing/svg/SvgNormalise.h"
 #include "drawing/svg/SvgWalk.h"
 
 namespace {
+
+// Why nothing is drawn, from what was left out: "the drawing has only images and hidden shapes,
+// which are not plotted".
+std::string NothingDrawn(const SvgLeftOut& left) {
+  if (left.svgFontText) return "the drawing's text is set in the file's own SVG fonts, which are not read";
+  std::vector<std::string> kinds;
+  if (left.images) kinds.push_back("images");
+  if (left.flowedText) kinds.push_back("Inkscape's flowed text (flowRoot)");
+  if (left.hiddenShapes) kinds.push_back("hidden shapes");
+  if (kinds.empty()) return {};
+  std::string s = "the drawing has only ";
+  for (std::size_t i = 0; i < kinds.size(); ++i) s += (i == 0 ? "" : i + 1 == kinds.size() ? " and " : ", ") + kinds[i];
+  if (kinds.size() == 1 && left.hiddenShapes) return s;
+  return s + (kinds.size() == 1 && left.flowedText ? ", which is not plotted" : ", which are not plotted");
+}
 
 SvgReadOptions FromLocale() {
   SvgReadOptions options;
@@ -39,5 +56,6 @@ ReadOutcome ReadSvg(std::string_view bytes, const SvgReadOptions& options) {
   if (!drawn.refusal.empty()) return ReadOutcome::Refused(drawn.refusal);
   out.hiding = drawn.hiding;
   if (drawn.dataError) out.warnings.Add(kSvgDataError);
+  if (out.outline.Empty()) out.nothingDrawn = NothingDrawn(tree->leftOut);
   return out;
 }

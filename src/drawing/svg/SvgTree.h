@@ -24,6 +24,7 @@ struct SvgClipShape {
 struct SvgClip {
   std::vector<SvgClipShape> shapes;
   int within = -1;
+  bool page = false;  // the root viewport's: the page, whose cut of a fill keeps its edge
 };
 
 // How a path's paint covers what was painted before it: a fill or a stroke shows when it paints
@@ -47,10 +48,20 @@ struct SvgNode {
   Affine transform;       // Path
   SvgShape shape;         // Path
   SvgNodePaint paint;     // Path
+  bool filled = false;    // Path: a region, whose cut by the page keeps the page's edge
+};
+
+// What the walk met and left out, for the reason a drawing without a stroke gives.
+struct SvgLeftOut {
+  bool images = false;
+  bool flowedText = false;   // Inkscape's <flowRoot>
+  bool svgFontText = false;  // text in a file that brings its own SVG fonts (<font>)
+  bool hiddenShapes = false;  // display none, hidden, transparent or without paint
 };
 
 struct SvgTree {
   std::vector<SvgNode> nodes;
   std::vector<SvgClip> clips;
   std::deque<Outline> outlines;  // what the Outline shapes draw; a deque, so they stay in place
+  SvgLeftOut leftOut;
 };

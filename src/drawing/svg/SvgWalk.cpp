@@ -42,9 +42,11 @@ struct Walk {
       }
       OutlineSink sink(out);
       SvgClipSink clip(active, sink);
+      if (n.filled) clip.KeepCutEdges();
       SvgPathSink& inner = active.empty() ? static_cast<SvgPathSink&>(sink) : clip;
       MapSink map(n.transform, inner);
       if (!DrawShape(n.shape, map)) dataError = true;
+      if (!active.empty()) clip.End();
       bad = map.BeyondLimit();
     }
   }

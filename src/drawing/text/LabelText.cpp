@@ -74,11 +74,23 @@ bool LabelText::Next(std::size_t& at, char32_t& code) const {
   return true;
 }
 
+namespace {
+
+// Characters a terminal shows as nothing, or as a box: controls, private use (dvisvgm's and
+// the icon fonts' glyphs), surrogates, noncharacters and invisible format characters.
+bool ShownAsNothing(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0xAD || (c >= 0xD800 && c <= 0xF8FF) ||
+         (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE || c >= 0xF0000 || (c >= 0x200B && c <= 0x200F) ||
+         (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF;
+}
+
+}  // namespace
+
 std::string NamedCharacter(char32_t code) {
   char hex[16];
   std::snprintf(hex, sizeof hex, "U+%04X", unsigned(code));
   std::string s = hex;
-  if (code < 0x20 || (code >= 0x7F && code < 0xA0)) return s;
+  if (ShownAsNothing(code)) return s;
   s += " \"";
   AppendUtf8(s, code);
   return s + "\"";

@@ -19,5 +19,6 @@ private:
   char32_t after_;  // 0 for none
 };
 
-// U+2603 "☃"; control characters without the quoted form.
+// U+2603 "☃"; a character that shows as nothing (a control, private use, a format character)
+// by its code alone: U+E000.
 std::string NamedCharacter(char32_t code);

@@ -69,7 +69,7 @@ TEST(GcodeReader, UnsupportedCodesAreNamedOnce) {
 
 TEST(GcodeReader, BadContentIsRefusedWithItsPlace) {
   ExpectRefused({
-      {"G0 X0\nG1 X (no number)\n", "f.nc: line 2, column 6: expected a number after 'X'"},
+      {"G0 X0\nG1 F (no number)\n", "f.nc: line 2, column 6: expected a number after 'F'"},
       {"G0 X0 (open\n", "f.nc: line 1, column 7: comment not closed on its line"},
       {"G1 X#0\n", "f.nc: line 1, column 5: parameter numbers run from 1 to 5399"},
       {"G1 X1 = 2\n", "f.nc: line 1, column 7: expected a G-code word, found '='"},
@@ -204,12 +204,15 @@ TEST(GcodeReader, WhatIsSkippedOrGuessedIsSaidOnce) {
       {"G17 G21 G40 G49 G80 G90 G94\nG64 P0.003\nG61\nG4 P2\nM7\nM8\nM9\nM0\nM1\nT1\nS1000\nG43 H1\n"
        "G0 X0 Y0\nG1 X1 F100\nM17\nM18\nM84\nM400\nM2\n",
        W{}, "set-up lines of CAM programs and converters change nothing, silently"},
-      {"M117 Plotting (50%)\nG0 X0 Y0\nM118 E1 done\nG1 X1\n", W{"G-code messages (M117, M118) are not shown"},
-       "messages"},
+      {"M117 Plotting (50%)\nG0 X0 Y0\nM118 E1 done\nG1 X1\n", W{}, "messages for the display change nothing"},
       {"/G0 X0 Y0\n/G1 X1\n", W{"G-code lines with block delete (/) are plotted, as with the switch off"},
        "block delete"},
       {"$H\n$X\nG1 X1\n", W{"GRBL commands and settings ($) are skipped"}, "GRBL commands"},
-      {"M300 S440 P200\nM300\nG1 X1\n", W{"G-code M300 with P or without S (a tone) is ignored"}, "tones"},
+      {"M300 S440 P200\nM300\nG1 X1\n", W{}, "tones change nothing"},
+      {"M104 S200\nM140 S60\nM109 S200\nM190 S60\nM106 S255\nM107\nM82\nM83\nM73 P50\nM201 X500 Y500\n"
+       "M203 X200 Y200\nM204 S1000\nM205 X10 Y10\nM220 S100\nM221 S100\nM906 X800 Y800\nM907 X1 Y1\n"
+       "M92 X80 Y80\nM500\nM503\nG92 E0\nG1 X1 E2\n",
+       W{}, "a 3D printer's temperatures, fans, progress, speeds, currents and extrusion change nothing, silently"},
       {"M300 S50\nG0 Z5 X0 Y0\nM300 S30\nG1 Z-1 X1\n",
        W{"G-code servo commands (M280, M300) are ignored: Z lowers the pen"}, "servo codes under Z"},
       {"M280 P0 S50\nM3\nM280 P0 S30\nG1 X1\n",
@@ -225,6 +228,34 @@ TEST(GcodeReader, WhatIsSkippedOrGuessedIsSaidOnce) {
        W{"G-code G10 is not supported: ignored", "G-code G53 is not supported: ignored",
          "G-code G92.1 is not supported: ignored"},
        "codes that keep their axis words"},
+  }, DrawingFormat::Gcode);
+}
+
+// Marlin's and MakerBot's axis letters without a number, and the words of codes that are not
+// read: G28 homes the axes it names; any other code ignores them, and an ignored code's words
+// are ignored with it, never run as a move in the motion mode in force.
+TEST(GcodeReader, AxisWordsBelongToTheirCode) {
+  const StrokeList twoSides = {{{-300, 300}, {300, 300}, {300, -300}}};
+  ExpectTolerated({
+      {"G0 X0 Y0\nG1 X600 Y600\nG28 X\nG1 Y0\n", {{{-300, 300}, {300, -300}}, {{-300, -300}, {-300, 300}}}, {},
+       "G28 X homes x alone"},
+      {"G0 X0 Y0\nG1 X600\nG28 X Y\nG1 Y600\n", {{{-300, 300}, {300, 300}}, {{-300, 300}, {-300, -300}}}, {},
+       "G28 X Y homes both, the pen lifted"},
+      {"G0 X300 Y300\nG1 X600 Y600\nG28 X0\nG1 Y0\n", {{{0, 0}, {300, -300}}, {{-300, -300}, {-300, 300}}}, {},
+       "G28 X0: x alone, with a number as without"},
+      {"G0 X0 Y0\nG1 X600\nG1 X Y\nG1 Y600\n", twoSides, {}, "bare letters on another code are no move"},
+      {"G1 X0 Y0\nG130 X50 Y50\nG1 X10 Y0\n", {{{-300, 0}, {300, 0}}}, {},
+       "MakerBot's G130 sets motor currents: its X and Y are no move"},
+      {"G0 X0 Y0\nG1 X600\nG38.2 X300 Y300\nG1 Y600\n", twoSides, {"G-code G38.2 is not supported: ignored"},
+       "a code not read is ignored with its axis words, whatever the motion mode"},
+      {"G0 X0 Y0\nG1 X600\nM206 X300 Y300 A5\nG1 Y600\n", twoSides, {"G-code M206 is not supported: ignored"},
+       "an M code's too, and its other words with it"},
+      {"M136\nG162 X Y F2500\nG161 Z F1100\nG92 X0 Y0 Z0 A0 B0\nM132 X Y Z A B\nG130 X20 Y20 A20 B20\n"
+       "M104 S230 T0\nM133 T0\nG1 X600 Y0 F3000\nG1 X600 Y600\nM137\n",
+       twoSides,
+       {"G-code G162 is not supported: ignored", "G-code G161 is not supported: ignored",
+        "G-code M132 is not supported: ignored"},
+       "a MakerBot program's start: homing to the end stops and recalled offsets are ignored, the rest is silent"},
   }, DrawingFormat::Gcode);
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 #include "drawing/support/DrawingTestSupport.h"
 
 namespace {
@@ -144,6 +148,12 @@ TEST(HpglReader, EveryDrawingCommandDraws) {
       {"IN;FT3,300,90;AC100,0;PA0,0;RA1200,600;",
        {{{300, 200}, {300, -200}}, {{100, -200}, {100, 200}}, {{-100, 200}, {-100, -200}}, {{-300, -200}, {-300, 200}}},
        "FT3: hatch lines through the anchor at the spacing and angle", 1600},
+      {"IN;PA0,0;PM0;PD600,0,600,600;PU;PM2;EP;", kCorner,
+       "EP draws only the edges to points stored with the pen down: lifted before PM2, no closing edge", 1200},
+      {"IN;PA0,0;PM0;PD600,0,600,600;PM2;PU;EP;", {{{-300, 300}, {300, 300}, {300, -300}, {-300, 300}}},
+       "down at PM2: the closing edge is drawn"},
+      {"IN;PA0,0;PM0;PD600,0,600,600;PU;PM1;PD0,600;PM2;PU;EP;", {{{-300, 300}, {300, 300}, {300, -300}}},
+       "PM1 with the pen up leaves the ring open too; the next ring starts with a move"},
       {"IN;PA0,0;PM0;PD600,0,0,600;PM2;PA600,600;", {{{-300, 300}, {300, -300}}},
        "the pen is down after PM2 as PD left it: a stray line until PU", 600},
   }, DrawingFormat::Hpgl);
@@ -165,6 +175,56 @@ TEST(HpglReader, EveryDrawingCommandDraws) {
       {"IN;FT3,100;PA0,0;PM0;PD600,0,600,600,0,600;PM1;" "PU300,300;CI100,30;PM2;FP;", 8, {-300, -250}, {300, 250},
        {-300, 250}, {-300, -250}, 3400, "a circle inside PM is a subpolygon: a hole in the fill"},
   }, DrawingFormat::Hpgl);
+}
+
+// libplot (here pstoedit's plot-hpgl of a gnuplot figure) draws every path as a polygon, lifting
+// the pen before PM2 where the path is open: the figure is its paths as plain polylines, with no
+// chord across the curve and no glyph stroke closed.
+TEST(HpglReader, LibplotsOpenPathsStayOpen) {
+  const std::string one = "BP;IN;PS10668;IP0,0,8128,8128;SC0,10000,0,10000;SP1;PA2067,825;PM0;PD;"
+                          "PA2072,828,2080,836,2080,780;PU;PM2;EP;";
+  const Result<Drawing> digit = Parse(one, DrawingFormat::Hpgl);
+  ASSERT_TRUE(digit.ok()) << digit.reason();
+  ASSERT_EQ(digit->strokes.Count(), 1u);
+  EXPECT_EQ(digit->strokes.Stroke(0).size(), 4u) << "the 1's stroke, not a triangle";
+
+  std::ifstream in(std::string(GRYX_READER_FILES) + "/libplot-sine.hpgl", std::ios::binary);
+  std::stringstream file;
+  file << in.rdbuf();
+  const std::string polygons = file.str();
+  const std::string polylines = std::regex_replace(std::regex_replace(polygons, std::regex("PM0;"), ""),
+                                                   std::regex("PU;PM2;EP;"), "PU;");
+  ASSERT_NE(polylines, polygons);
+  const Result<Drawing> a = Parse(polygons, DrawingFormat::Hpgl), b = Parse(polylines, DrawingFormat::Hpgl);
+  ASSERT_TRUE(a.ok() && b.ok());
+  EXPECT_EQ(ListOf(a->strokes), ListOf(b->strokes));
+  EXPECT_EQ(a->warnings, std::vector<std::string>{}) << "TR and LA change nothing the pen draws";
+  const Result<Drawing> pstoedit = LoadDrawing(std::string(GRYX_READER_FILES) + "/pstoedit-sine.hpgl");
+  ASSERT_TRUE(pstoedit.ok()) << pstoedit.reason();
+  EXPECT_EQ(pstoedit->warnings, std::vector<std::string>{}) << "nor do pstoedit's EC and OE";
+}
+
+// Arcs, circles and wedges are circles in user units: under SC0,500,0,500 on the default P1 and
+// P2 a user unit is 20 plotter units across and 14.4 up, so they are ellipses on the paper (the
+// fitted box 600 x 432) and each ends where its sweep in user units ends.
+TEST(HpglReader, ArcsAreCirclesInUserUnits) {
+  const std::string sc = "IN;SC0,500,0,500;";
+  ExpectShapes({
+      {sc + "PA100,50;PD;PA400,50;AA400,100,90;PA450,400;AA400,400,90,10;PA100,450;AR0,-50,90;PA50,100;AR50,0,90;PU;",
+       1, {-300, -216}, {300, 216}, {-225, 216}, {-225, 216}, 1916,
+       "a frame of lines and quarter arcs, absolute and relative: it closes"},
+      {sc + "PA250,250;CI100;", 1, {-300, -216}, {300, 216}, {300, 0}, {300, 0}, 1480, "CI: an ellipse"},
+      {sc + "PA0,0;PD;AT100,100,200,0;PU;", 1, {-300, -108}, {300, 108}, {-300, 108}, {300, 108}, 740,
+       "AT: the half circle through the three points in user units"},
+      {sc + "PA0,0;EW100,0,90;", 1, {-300, -216}, {300, 216}, {-300, 216}, {-300, 216}, 1771,
+       "EW: a quarter ellipse's wedge"},
+      {"IN;SC500,0,0,500;PA0,0;EW100,0,90;", 1, {-300, -216}, {300, 216}, {300, 216}, {300, 216}, 1771,
+       "mirrored in x: the angles turn from the user's x axis, which points left"},
+  }, DrawingFormat::Hpgl);
+  const Result<Drawing> file = LoadDrawing(std::string(GRYX_READER_FILES) + "/arcs-anisotropic.hpgl");
+  ASSERT_TRUE(file.ok()) << file.reason();
+  const auto frame = file->strokes.Stroke(0);
+  EXPECT_EQ(frame.front(), frame.back()) << "the frame closes";
 }
 
 // Dashes and dots along the pen's path: the pattern's length is a share of the P1-P2 diagonal or
@@ -205,7 +265,7 @@ TEST(HpglReader, APlotterReadsPastWhatItCannotUse) {
        "COThis is a comment which should not print!#;PU;",
        {{{300, 0}, {0, -300}, {-300, 0}, {0, 300}, {300, 0}}, {{150, 0}, {0, -150}, {-150, 0}, {0, 150}, {150, 0}}},
        {}, "CO's free text up to ';', however many of its words read as commands (CI, CO)"},
-      {"IN;MG Plot of house 3;PA0,0;PD600,0,600,600;", kCorner, {"HPGL command MG is not supported: skipped"},
+      {"IN;MG Plot of house 3;PA0,0;PD600,0,600,600;", kCorner, {},
        "MG's free text for the display, skipped like a comment"},
       {"IN;\nSP1;\nFT3,200,30;\nRA0,0,4000,4000;\nPU0,0;\nEA600,600;\nPG;\n",
        {{{-300, 300}, {300, 300}, {300, -300}, {-300, -300}, {-300, 300}}},
@@ -215,9 +275,8 @@ TEST(HpglReader, APlotterReadsPastWhatItCannotUse) {
        "a stray ':' where ';' ends PD: the pen goes down"},
       {"\x03INCA2IP0,0,10300,7650DI0,1SP2VSSP2PAPU0,0PRPD600,0,0,600PUPA", kCorner,
        {"control characters before the first HPGL command are skipped",
-        "label fonts' typefaces, weights and character sets are ignored: every label is drawn in the stroke font",
-        "HPGL command VS is not supported: skipped"},
-       "a Windows driver's plot opening with a stray ETX"},
+        "label fonts' typefaces, weights and character sets are ignored: every label is drawn in the stroke font"},
+       "a Windows driver's plot opening with a stray ETX; its VS changes only the speed"},
       {"%-1BBPINSP1PA0,0PD600,0;%0A\r\n%1BPD600,600;PU;%0A", kCorner,
        {"PCL escapes that lost their ESC (%0B, %0A and the like) are skipped"},
        "PCL's ESC%-1B, ESC%1B and ESC%0A with their ESC lost in transit"},
@@ -277,8 +336,10 @@ TEST(HpglReader, WhatIsSkippedIsNamedOnce) {
     std::string text;
     std::vector<std::string> warnings;
   } cases[] = {
-      {"IN;VS10;VS20;PD0,0,1,1;LBa\x03LBb\x03" "DF;", {"HPGL command VS is not supported: skipped"}},
-      {"IN;VS10;NP8;PD0,0,1,1;XY;VS5;", {"HPGL commands VS, NP, XY are not supported: skipped"}},
+      {"IN;SV1;SV0;PD0,0,1,1;LBa\x03LBb\x03" "DF;", {"HPGL command SV is not supported: skipped"}},
+      {"IN;SV1;NP8;PD0,0,1,1;XY;SV0;", {"HPGL commands SV, NP, XY are not supported: skipped"}},
+      // What changes nothing the pen draws, as libplot, pstoedit and drivers send it, silently.
+      {"BP;IN;TR0;LA1,1,2,2;LA3,10;EC;OE;OI;VS10;FS3;AS2;MG\"plot\";WDready\x03PD0,0,1,1;EC0;", {}},
       {"IN;DT@,1;SI0.2,0.3;LBone@DI1,0;LBtwo;three@PD0,0,1,1;", {}},
       {"IN;DV1;BL\x03TD1;DV;PD0,0,1,1;", {"HPGL label commands DV, BL, TD are not supported: ignored"}},
       {"IN;PD0,0,1,1;PU;PG;PD5,5,6,6;PG;PD7,7;PG;PG;",
@@ -325,7 +386,16 @@ TEST(HpglReader, BadContentIsRefusedWithItsPlace) {
       {"set term context size 5in,3in standalone\nplot sin(x)\n",
        "f.plt: line 1, column 3: expected a two-letter HPGL command, found character 0x20"},  // a gnuplot script
       {"\x1b%-12345X@PJL ENTER LANGUAGE=POSTSCRIPT\r\n%!PS\n", "f.plt: the drawing has no stroke"},
+      {"\x1b" "E\x1b*r1A\x1b*b2W\x01\x02\x1b*b2W\x03\x04\x1b*rB\x1b" "E",
+       "f.plt: the file is PCL raster print data, which is not plotted"},
+      {"\x1b%-12345X@PJL ENTER LANGUAGE=PCLXL\r\n) HP-PCL XL;2;0\r\n\xc0\x00\xf8\x86\x1b%-12345X",
+       "f.plt: the file is PCL XL print data, which is not plotted"},
   }, DrawingFormat::Hpgl, "f.plt");
+  // Ghostscript's pxlmono output of a gnuplot figure, its suffix known to no reader.
+  const std::string print = std::string(GRYX_READER_FILES) + "/ghostscript-sine.pxl";
+  const Result<Drawing> job = LoadDrawing(print);
+  ASSERT_FALSE(job.ok());
+  EXPECT_EQ(job.reason(), print + ": the file is PCL XL print data, which is not plotted");
 }
 
 // Content without a suffix that says what it is: HP-GL by its own openings, never G-code or

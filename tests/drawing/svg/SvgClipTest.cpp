@@ -93,6 +93,49 @@ TEST(SvgClip, CurvesAreCutExactlyAndGapsStartNewStrokes) {
   EXPECT_EQ(out.text, "M2,5 L10,5 M10,5.833 L8,6");
 }
 
+// A filled ring cut by the page keeps the page's edge where it was cut, round the corners the ring
+// went round outside, as the region a viewer shows; a stroke is only cut, and so is a fill by
+// any other clip.
+TEST(SvgClip, FilledRingsCutByThePageKeepItsEdge) {
+  const SvgTree tree = TreeOf({{{{Rect(0, 0, 10, 10), {}, false, -1}}, -1, true}, {{{Rect(0, 0, 10, 10), {}, false, -1}}, -1}});
+  const SvgClipRegion page(tree, 0, 0.01), square(tree, 1, 0.01);
+  const SvgClipRegion* regions[] = {&page};
+  static const struct {
+    std::vector<PointF> ring;
+    bool closed, filled;
+    const char* kept;
+  } cases[] = {
+      {{{5, 2}, {-5, 2}, {-5, 8}, {5, 8}}, true, true, "M5,2 L0,2 L0,8 L5,8 L5,2"},  // out to the left and back
+      {{{5, 2}, {-5, 2}, {-5, 8}, {5, 8}}, true, false, "M5,2 L0,2 M0,8 L5,8 L5,2"},  // a stroke: only cut
+      {{{5, 2}, {-5, 2}, {-5, 8}, {5, 8}}, false, true, "M5,2 L0,2 L0,8 L5,8 L5,2"},  // closed as a fill is
+      {{{-5, 2}, {5, 2}, {5, 8}, {-5, 8}}, true, true, "M0,2 L5,2 L5,8 L0,8 L0,2"},  // starting outside
+      {{{5, 5}, {15, 5}, {15, 15}, {5, 15}}, true, true, "M5,5 L10,5 L10,10 L5,10 L5,5"},  // round a corner
+      {{{5, 5}, {5, 15}, {15, 15}, {15, 5}}, true, true, "M5,5 L5,10 L10,10 L10,5 L5,5"},  // the other way
+      {{{-5, -5}, {15, -5}, {15, 15}, {-5, 15}}, true, true, "M0,0 L10,0 L10,10 L0,10 L0,0"},  // round it all
+      {{{-5, 2}, {-2, 2}, {-2, 8}, {-5, 8}}, true, true, ""},  // beside it
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kept);
+    TextSink out;
+    SvgClipSink clip(regions, out);
+    if (c.filled) clip.KeepCutEdges();
+    clip.MoveTo(c.ring[0]);
+    for (std::size_t i = 1; i < c.ring.size(); ++i) clip.LineTo(c.ring[i]);
+    if (c.closed) clip.Close();
+    clip.End();
+    EXPECT_EQ(out.text, c.kept);
+  }
+  TextSink out;
+  const SvgClipRegion* other[] = {&square};
+  SvgClipSink clip(other, out);
+  clip.KeepCutEdges();
+  clip.MoveTo({5, 2});
+  for (PointF p : {PointF{-5, 2}, PointF{-5, 8}, PointF{5, 8}}) clip.LineTo(p);
+  clip.Close();
+  clip.End();
+  EXPECT_EQ(out.text, "M5,2 L0,2 M0,8 L5,8 L5,2");
+}
+
 // A circle, by the nonzero and the even-odd rule, and a region cut by another.
 TEST(SvgClip, RegionsByTheirRules) {
   SvgClipShape ring{Circle(0, 0, 10), {}, true, -1};

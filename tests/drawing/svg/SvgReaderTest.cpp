@@ -87,6 +87,57 @@ TEST(SvgReader, BadContentIsRefusedWithItsPlace) {
   }, DrawingFormat::Svg, "f.svg");
 }
 
+// A filled shape that the page cuts keeps the page's edge there, as a viewer shows the region:
+// Adwaita's system-run icon reaches 0.01 px past the page's left side, and each of its outlines
+// stays closed.
+TEST(SvgReader, AFillCutByThePageKeepsTheCutEdge) {
+  ExpectStrokes({
+      {Svg(R"~(<rect x="-100" y="100" width="400" height="200" fill="black"/>)~"),
+       {{{-300, -200}, {300, -200}, {300, 200}, {-300, 200}, {-300, -200}}}, "a fill out past the left side"},
+      {Svg(R"~(<rect x="-100" y="100" width="400" height="200" fill="none" stroke="black"/>)~"),
+       {{{-300, -200}, {300, -200}, {300, 200}, {-300, 200}}}, "a stroke is only cut"},
+  }, DrawingFormat::Svg);
+  const Result<Drawing> icon = LoadDrawing(std::string(GRYX_READER_FILES) + "/adwaita-system-run-symbolic.svg");
+  ASSERT_TRUE(icon.ok()) << icon.reason();
+  EXPECT_EQ(icon->strokes.Count(), 4u);
+  for (std::size_t i = 0; i < icon->strokes.Count(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(icon->strokes.Stroke(i).front(), icon->strokes.Stroke(i).back());
+  }
+}
+
+// A drawing with nothing to plot says why, where the reader can tell: what it has instead.
+TEST(SvgReader, ADrawingWithNothingToPlotSaysWhy) {
+  const std::string image = R"~(<image width="5" height="5" xlink:href="data:image/png;base64,iVBORw0KGgo="/>)~";
+  ExpectRefused({
+      {Svg(image), "f.svg: the drawing has only images, which are not plotted"},
+      {Svg("<flowRoot><flowRegion><rect width=\"200\" height=\"90\"/></flowRegion><flowPara>Hi</flowPara></flowRoot>"),
+       "f.svg: the drawing has only Inkscape's flowed text (flowRoot), which is not plotted"},
+      {Svg(R"~(<rect width="9" height="9" display="none"/><circle r="5" visibility="hidden"/>
+          <path d="M0 0L9 9" fill="none"/><g opacity="0"><rect width="9" height="9"/></g>)~"),
+       "f.svg: the drawing has only hidden shapes"},
+      {Svg(image + R"~(<g display="none"><rect width="9" height="9"/></g>)~"),
+       "f.svg: the drawing has only images and hidden shapes, which are not plotted"},
+      {Svg(R"~(<defs><font id="cmex10"><font-face font-family="cmex10"/><glyph unicode="&#xE058;" d="M0 0L9 9"/></font></defs>
+          <text x="9" y="9" font-family="cmex10">&#xE058;</text>)~"),
+       "f.svg: the drawing's text is set in the file's own SVG fonts, which are not read"},
+  }, DrawingFormat::Svg, "f.svg");
+  static const struct {
+    const char* file;
+    const char* reason;
+  } files[] = {
+      {"inkscape-flowed-text.svg", "the drawing has only Inkscape's flowed text (flowRoot), which is not plotted"},
+      {"dvisvgm-formula.svg", "the drawing's text is set in the file's own SVG fonts, which are not read"},
+  };
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.file);
+    const std::string path = std::string(GRYX_READER_FILES) + "/" + f.file;
+    const Result<Drawing> r = LoadDrawing(path);
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.reason(), path + ": " + f.reason);
+  }
+}
+
 // What a new user met, tried on SVG files nobody here wrote and on constructs every viewer draws:
 // each row a file that was plotted wrongly, and what it is now (in the root viewport's px).
 TEST(SvgReader, WhatViewersShowIsWhatIsPlotted) {

@@ -337,6 +337,13 @@ TEST(SvgText, WhatIsNotPlottedIsSaidOnce) {
        {"vertical text (writing-mode) is laid out in horizontal lines"}, true},
       {R"~(<clipPath id="c"><text y="50">AB</text></clipPath><rect width="50" height="50" clip-path="url(#c)"/>)~",
        {"text in a clip path cuts everything away: single-stroke letters enclose nothing"}, false},
+      {R"~(<flowRoot><flowRegion><rect width="90" height="40"/></flowRegion><flowPara>AB</flowPara></flowRoot>
+          <text x="10" y="50">C</text>)~",
+       {"Inkscape's flowed text (flowRoot) is not plotted"}, true},
+      {R"~(<defs><font id="f"><glyph unicode="A" d="M0 0L9 9"/></font></defs><text x="10" y="50" font-family="f">A</text>)~",
+       {"the file's own SVG fonts are not read: its text is drawn in the single-stroke faces"}, true},
+      {"<text x=\"10\" y=\"50\">A\xEE\x80\x80\xF3\xB0\x80\x80\xE2\x98\x83</text>",
+       {"text characters no face has are left out: U+E000, U+F0000, U+2603 \"\xE2\x98\x83\""}, true},  // private use: the code alone
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
