@@ -16,3 +16,15 @@ TPoint PlaceFrame(const TRect& available, int frameWidth, int frameHeight, TPoin
   return {PlaceSpan(available.Left, available.Right, frameWidth, wanted.x),
           PlaceSpan(available.Top, available.Bottom, frameHeight, wanted.y)};
 }
+
+TWindowFit FitWindow(const TRect& available, TPoint frame, TPoint content, TPoint bars) {
+  const int roomW = available.Width() - frame.x;
+  const int roomH = available.Height() - frame.y;
+  if (content.x <= roomW && content.y <= roomH) return {content.x, content.y, false};
+  // A bar along one side takes room from the other axis, which may then overrun in turn.
+  bool vertical = content.y > roomH;
+  const bool horizontal = content.x + (vertical ? bars.x : 0) > roomW;
+  vertical = vertical || content.y + (horizontal ? bars.y : 0) > roomH;
+  return {std::min(roomW, content.x + (vertical ? bars.x : 0)),
+          std::min(roomH, content.y + (horizontal ? bars.y : 0)), true};
+}
