@@ -40,13 +40,16 @@ std::string MakeHpgl(std::size_t bytes) {
   return s;
 }
 
-// Paths of 100 points each, a million points in all.
-std::string MakeSvg(std::size_t points) {
+// Paths of 100 points each, a million points in all; black, or with pens in four colours by turns.
+std::string MakeSvg(std::size_t points, bool pens = false) {
+  static const char* const kColours[] = {"black", "red", "#1f77b4", "green"};
   std::mt19937 rng(2);
   std::string s = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10000" height="10000">)";
   s += '\n';
-  for (std::size_t n = 0; n < points;) {
-    s += R"(<path fill="none" stroke="black" d="M)";
+  for (std::size_t n = 0, path = 0; n < points; ++path) {
+    s += R"(<path fill="none" stroke=")";
+    s += pens ? kColours[path % 4] : "black";
+    s += R"(" d="M)";
     for (int i = 0; i < 100; ++i, ++n) {
       if (i == 1) s += 'L';
       s += std::to_string(rng() % 10000) + ' ' + std::to_string(rng() % 10000) + ' ';
@@ -74,11 +77,12 @@ std::string MakeGcode(std::size_t bytes) {
 
 struct Files {
   fs::path dir = fs::temp_directory_path() / ("gryx-drawing-bench-" + std::to_string(::getpid()));
-  std::string hpgl, svg, gcode;
+  std::string hpgl, svg, gcode, svgPens;
   Files() {
     fs::create_directories(dir);
     hpgl = Write("walks.plt", MakeHpgl(10'000'000));
     svg = Write("million.svg", MakeSvg(1'000'000));
+    svgPens = Write("million-pens.svg", MakeSvg(1'000'000, true));
     gcode = Write("pstoedit.ngc", MakeGcode(10'000'000));
   }
   ~Files() { fs::remove_all(dir); }
@@ -98,7 +102,7 @@ void Info(benchmark::State& state, const std::string& path, bool sort) {
       state.SkipWithError(d.reason().c_str());
       return;
     }
-    const Plan plan = PlanDrawing(d->strokes, {0, 0}, sort);
+    const Plan plan = PlanDrawing(d->strokes, {0, 0}, sort, d->pens);
     benchmark::DoNotOptimize(InfoText(*d, plan.stats));
     state.counters["points"] = double(d->strokes.points.size());
     state.counters["MB"] = double(fs::file_size(path)) / 1e6;
@@ -107,10 +111,12 @@ void Info(benchmark::State& state, const std::string& path, bool sort) {
 
 void BM_InfoHpgl(benchmark::State& s) { Info(s, gFiles->hpgl, false); }
 void BM_InfoSvg(benchmark::State& s) { Info(s, gFiles->svg, false); }
+void BM_InfoSvgPens(benchmark::State& s) { Info(s, gFiles->svgPens, false); }
 void BM_InfoHpglSorted(benchmark::State& s) { Info(s, gFiles->hpgl, true); }
 void BM_InfoGcode(benchmark::State& s) { Info(s, gFiles->gcode, false); }
 BENCHMARK(BM_InfoHpgl)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_InfoSvg)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_InfoSvgPens)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_InfoHpglSorted)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_InfoGcode)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -84,6 +84,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (!c.hiding.hatch && !sortAfterNames && ParseHatch(a, c.hiding)) {
     } else if (a == "--full-speed" && !c.fullSpeed) {
       c.fullSpeed = true;
+    } else if (a == "--one-pen" && !c.onePen && !sortAfterNames) {
+      c.onePen = true;
     } else if (const auto mode = WindowlessMode(a); mode && c.mode == CommandLine::Mode::Window) {
       c.mode = *mode;
     } else {
@@ -95,7 +97,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   const std::size_t wanted = writesPng || exports ? 2 : 1;
   if (c.fullSpeed && c.mode != CommandLine::Mode::Window) return usage;  // the window's pace
   const bool hidingAsked = !c.hiding.hide || c.hiding.hatch;
-  if (c.mode == CommandLine::Mode::Window && names.empty() && !c.sort && !c.fullSpeed && !hidingAsked) return c;
+  if (c.mode == CommandLine::Mode::Window && names.empty() && !c.sort && !c.fullSpeed && !hidingAsked && !c.onePen)
+    return c;
   if (names.size() != wanted || names[0].empty()) return usage;
   c.file = names[0];
   if (writesPng) {
@@ -138,6 +141,7 @@ std::string HelpText() {
          "                          or after the names with --info, --render, --preview and --export)\n"
          "  --every-outline         SVG: plot every shape's outline, also where later shapes cover it\n"
          "  --hatch[=STEPS[,DEG]]   SVG: fill the visible filled areas with lines STEPS apart (2) at DEG (45)\n"
+         "  --one-pen               plot a drawing of several colours in the one pen\n"
          "  --help, --version       this text; the version\n"
          "--export's options, before or after the names:\n" +
          ExportOptionsHelp();

@@ -14,7 +14,8 @@
 // Without a window, the drawing's warnings go to stderr, one "warning: " line each.
 // --sort asks for the shorter pen-up travel; without a window it may also follow the names, and
 // so may --export's own options (PlanExport.h). "--" ends the options, for a file named "-x".
-// --full-speed plots at full speed.
+// --full-speed plots at full speed. --one-pen (before the names) plots a drawing of several
+// colours in the one pen.
 // Before the names, for SVG: --every-outline plots every shape's outline, covered or not;
 // --hatch[=STEPS[,DEGREES]] fills the visible fills with hatching.
 #include <string>
@@ -31,6 +32,7 @@ struct CommandLine {
   bool sort = false;
   HidingOptions hiding{};
   bool fullSpeed = false;  // the window's "Plot at full speed"
+  bool onePen = false;     // --one-pen: every stroke in the machine's one pen, whatever its colour
   std::string file{};  // empty: the window without a drawing
   std::string out{};   // --render's or --preview's PNG, --export's file
   ExportOptions exportOptions{};

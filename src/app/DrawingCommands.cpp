@@ -16,9 +16,10 @@ CommandOutput Failed(const std::string& message) { return {1, {}, "gryx: " + mes
 // its one line.
 template <typename Use>
 CommandOutput WithPlan(const CommandLine& options, Use&& use) {
-  const Result<Drawing> read = LoadDrawing(options.file, options.hiding);
+  Result<Drawing> read = LoadDrawing(options.file, options.hiding);
   if (!read) return Failed(read.reason());
-  CommandOutput done = use(*read, PlanDrawing(read->strokes, {0, 0}, options.sort));
+  if (options.onePen) TakeOnePen(*read);
+  CommandOutput done = use(*read, PlanDrawing(read->strokes, {0, 0}, options.sort, read->pens));
   if (done.status == 0) done.err = WarningLines(*read) + done.err;
   return done;
 }
@@ -33,7 +34,7 @@ CommandOutput Written(const CommandLine& options, const std::string& error) {
 
 CommandOutput RunInfo(const CommandLine& options) {
   return WithPlan(options, [](const Drawing& drawing, const Plan& plan) {
-    return CommandOutput{0, InfoFigures(drawing.name, plan.stats) + HidingLine(drawing.hiding), {}};
+    return CommandOutput{0, InfoFigures(drawing.name, plan.stats) + HidingLine(drawing.hiding) + PenLines(plan), {}};
   });
 }
 

@@ -64,6 +64,7 @@ void DrawingSession::PlotFile(const std::string& path) {
   if (MovementBoundReached(m.pacing)) return;
   Result<Drawing> read = LoadDrawing(path, Hiding());
   if (!read) return ShowMessage(read.reason());
+  if (onePen) TakeOnePen(*read);
   if (!m.demo.plots.innermost) return Plot({path, std::move(*read)});
   replacement_ = ReadDrawing{path, std::move(*read)};
   BitBtn2Click(m.demo);
@@ -85,7 +86,7 @@ void DrawingSession::Plot(ReadDrawing read) {
   // The plan is this call's own: a plot started inside it leaves it as it is. The strokes are
   // kept for the preview, which plans them afresh from wherever the carriage goes.
   const bool shorter = shorterItem->isChecked();
-  const Plan plan = PlanDrawing(read.drawing.strokes, {x, y}, shorter);
+  const Plan plan = PlanDrawing(read.drawing.strokes, {x, y}, shorter, read.drawing.pens);
   const std::string name = read.drawing.name;
   lastDrawing = LastDrawing{.path = read.path, .drawing = std::move(read.drawing), .from = {x, y}, .serial = ++drawingsRead};
   lastDrawing->stats[shorter] = plan.stats;

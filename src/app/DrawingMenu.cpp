@@ -28,6 +28,8 @@ void DrawingSession::CreateMenu() {
   pauseItem = PopupMenu1->addAction("Pause the plot");
   pauseItem->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::Key_Pause)});
   pauseItem->setEnabled(false);
+  penChangeItem = PopupMenu1->addAction("Change pens without stopping");
+  penChangeItem->setCheckable(true);
   previewItem = PopupMenu1->addAction("Preview the plot…");
   previewItem->setEnabled(false);
   summaryItem = PopupMenu1->addAction("No drawing plotted yet");
@@ -45,6 +47,8 @@ void DrawingSession::CreateMenu() {
 
   QObject::connect(plotItem, &QAction::triggered, &f, [&f] { f.plotItemClick(); });
   QObject::connect(pauseItem, &QAction::triggered, &f, [&f] { f.pauseItemClick(); });
+  QObject::connect(penChangeItem, &QAction::toggled, &f,
+                   [&f](bool on) { f.m.demo.plots.changePensWithoutStopping = on; });
   QObject::connect(previewItem, &QAction::triggered, &f, [&f] { f.previewItemClick(); });
   QObject::connect(exportItem, &QAction::triggered, &f, [this] { AskForExportFile(); });
   QObject::connect(saveItem, &QAction::triggered, &f, [&f] { f.saveItemClick(); });
@@ -88,7 +92,10 @@ void DrawingSession::ShowSummary() {
   }
   if (!lastDrawing) return;
   std::optional<PlanStats>& stats = lastDrawing->stats[shorterItem->isChecked()];
-  if (!stats) stats = PlanDrawing(lastDrawing->drawing.strokes, lastDrawing->from, shorterItem->isChecked()).stats;
+  if (!stats) {
+    const Drawing& d = lastDrawing->drawing;
+    stats = PlanDrawing(d.strokes, lastDrawing->from, shorterItem->isChecked(), d.pens).stats;
+  }
   summaryItem->setText(QString::fromStdString(DrawingSummary(lastDrawing->drawing, *stats, m.pacing.speedIndex) +
                                                   WarningCount(lastDrawing->drawing.warnings.size())));
 }

@@ -99,6 +99,9 @@ public:
   // "Pause the plot" (Ctrl+P, or the Pause key), "Resume the plot" while the innermost running plot
   // is paused or about to be; greyed while no plot runs.
   QAction* pauseItem = nullptr;
+  // "Change pens without stopping", checked: a plot of several pens goes on at a change of pen
+  // instead of pausing for it.
+  QAction* penChangeItem = nullptr;
   QAction* previewItem = nullptr;  // "Preview the plot…", greyed until a drawing is plotted
   QAction* summaryItem = nullptr;  // greyed: the last drawing, or the running plot's progress
   QAction* exportItem = nullptr;   // "Export the plan…", greyed until a drawing is plotted
@@ -119,6 +122,7 @@ public:
   TWarningBar* warningBar = nullptr;
   std::optional<LastDrawing> lastDrawing;
   std::uint64_t drawingsRead = 0;
+  bool onePen = false;  // --one-pen: every drawing plotted in the machine's one pen
 
 private:
   struct ReadDrawing {

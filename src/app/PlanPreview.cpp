@@ -58,6 +58,29 @@ void DrawFigures(TBitmap& picture, std::string_view name, const PlanStats& stats
   for (std::string line; std::getline(lines, line); y += kPreviewLineHeight) c.TextOut(10, y, line);
 }
 
+// Beside the figures, for a plan of several pens: each pen's colour and name, in the order they
+// are plotted, two columns of eight.
+void DrawKey(TBitmap& picture, const Plan& plan) {
+  TCanvas& c = picture.Canvas;
+  c.Font.Height = 16;
+  c.Font.Color = clBlack;
+  for (std::size_t i = 0; i < plan.pens.size(); ++i) {
+    const int x = 330 + int(i / 8) * 156, y = kPreviewSheetHeight + 8 + int(i % 8) * kPreviewLineHeight;
+    c.Brush.Color = plan.pens[i].ink.colour;
+    c.FillRect({x, y + 3, x + 12, y + 15});
+    c.Brush.Color = clWhite;
+    c.TextOut(x + 18, y, std::to_string(i + 1) + " " + plan.pens[i].ink.name);
+  }
+}
+
+// The colour of the pen plotting at the walk's place: the machine's for a plan of one pen.
+TColor StrokeColorAt(const Plan& plan, PlanPlace place, bool done) {
+  if (plan.pens.empty()) return done ? kStrokeDoneColor : kStrokeColor;
+  const TColor c = plan.pens[PenPartAt(plan, place.action == 0 ? 0 : place.action - 1)].ink.colour;
+  if (!done) return c;
+  return RGBColor(RedOf(c) / 2, GreenOf(c) / 2, BlueOf(c) / 2);
+}
+
 }  // namespace
 
 PlanPreview::PlanPreview(const Plan& plan, StepPoint start, std::string_view name)
@@ -70,17 +93,19 @@ PlanPreview::PlanPreview(const Plan& plan, StepPoint start, std::string_view nam
   });
   // The ring goes under the strokes, so that every dot of the pen shows as --render draws it.
   if (first) Ring(picture_, *first);
-  PlanWalk(plan, start).To(plan, EndOf(plan), [&](PlanOp op, StepPoint p) {
-    if (op != PlanOp::Travel) Dot(picture_, p, kStrokeColor);
+  PlanWalk strokes(plan, start);
+  strokes.To(plan, EndOf(plan), [&](PlanOp op, StepPoint p) {
+    if (op != PlanOp::Travel) Dot(picture_, p, StrokeColorAt(plan, strokes.Place(), false));
   });
   DrawFigures(picture_, name, plan.stats);
+  DrawKey(picture_, plan);
 }
 
 TRect PlanPreview::ShowDone(const Plan& plan, PlanPlace to) {
   TRect changed{};
   done_.To(plan, to, [&](PlanOp op, StepPoint p) {
     if (op != PlanOp::Travel) {
-      changed = Union(changed, Dot(picture_, p, kStrokeDoneColor));
+      changed = Union(changed, Dot(picture_, p, StrokeColorAt(plan, done_.Place(), true)));
     } else if (picture_.GetPixel(PictureX(p), PictureY(p)) == kTravelColor) {
       changed = Union(changed, TravelPixel(picture_, p, kTravelDoneColor));
     }

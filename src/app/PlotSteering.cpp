@@ -32,9 +32,10 @@ void TForm1::CreatePlotSteering() {
 }
 
 std::string TForm1::RunProgressText(const PlotRun& run) const {
+  const bool paused = run.paused && !run.penChange;  // a change of pen says so itself
   if (m.demo.plots.fullSpeed && run.stepsPerSecond > 0)
-    return ProgressTextAtRate(run.name, run.progress, run.stepsPerSecond, host.stepMode, run.paused);
-  return ProgressText(run.name, run.progress, m.pacing.speedIndex, host.stepMode, run.paused);
+    return ProgressTextAtRate(run.name, run.progress, run.stepsPerSecond, host.stepMode, paused) + PenChangeText(run);
+  return ProgressText(run.name, run.progress, m.pacing.speedIndex, host.stepMode, paused) + PenChangeText(run);
 }
 
 void TForm1::ShowPlotProgress() {

@@ -35,7 +35,8 @@ void TPreviewWindow::Refresh() {
   // Planning a large drawing takes long enough to hold up a movement's steps.
   const bool moving = m.pacing.movementDepth > 0 || m.pacing.holdDepth > 0;
   if (preview_ && (shown_ == source || moving)) return;
-  plan_ = PlanDrawing(form_.drawings.lastDrawing->drawing.strokes, source.from, source.shorterTravel);
+  const Drawing& d = form_.drawings.lastDrawing->drawing;
+  plan_ = PlanDrawing(d.strokes, source.from, source.shorterTravel, d.pens);
   ShowNew(*plan_, source.from, form_.drawings.lastDrawing->drawing.name, source);
 }
 

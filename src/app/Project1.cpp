@@ -60,6 +60,7 @@ int RunWindow(const CommandLine& options, char* program) {
   TForm1 form(time);
   form.show();
   form.drawings.SetHiding(options.hiding);
+  form.drawings.onePen = options.onePen;
   if (!options.file.empty()) form.OpenWithFile(options.file, options.sort, options.fullSpeed);
   return app.exec();
 }

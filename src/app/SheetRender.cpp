@@ -31,9 +31,13 @@ std::unique_ptr<TBitmap> PlotOnFreshSheet(const Plan& plan) {
   SheetPicture sheet(s);
   MachineCore m;
   m.picture = &sheet;
-  // The carriage walked step by step as PlotTo walks it, without the pacing.
+  // The carriage walked step by step as PlotTo walks it, without the pacing; each pen's part in
+  // its colour.
   PlanCursor cursor(plan, {m.carriage.posX, m.carriage.posY});
+  std::size_t part = 0;
   while (const PlanAction* a = cursor.Next()) {
+    for (; part < plan.pens.size() && std::size_t(a - plan.actions.data()) == plan.pens[part].firstAction; ++part)
+      m.carriage.penColor = plan.pens[part].ink.colour;
     if (!IsMove(a->op)) {
       SetPen(m, a->op == PlanOp::PenDown);
       continue;

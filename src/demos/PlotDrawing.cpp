@@ -2,6 +2,7 @@
 
 #include "demos/PlotRun.h"
 #include "demos/demo_unit.h"
+#include "drawing/InfoText.h"
 #include "drawing/plan/PlanCursor.h"
 #include "mechanics/Carriage.h"
 #include "mechanics/FullSpeed.h"
@@ -131,7 +132,42 @@ bool PlotMove(MachineCore& m, DemoState& d, PlotRun& run, PlanCursor& cursor, Fu
   return true;
 }
 
+// The change to the pen of part k: paused for it (unless the plot is to go straight on), then the
+// trace in its colour; false when the plot is to end.
+bool ChangePen(MachineCore& m, DemoState& d, PlotRun& run, std::size_t k) {
+  SetPen(m, false);
+  run.penPart = k;
+  if (!d.plots.changePensWithoutStopping) {
+    run.penChange = true;
+    run.pauseWanted = true;
+    const bool goOn = Pause(m, d, run);
+    run.penChange = false;
+    if (!goOn) return false;
+  }
+  m.carriage.penColor = run.plan->pens[k].ink.colour;
+  Tell(m, d.plots);
+  return true;
+}
+
+// The carriage's trace colour, put back as the plot ends however it ends.
+class TraceColour {
+public:
+  explicit TraceColour(Carriage& c) : c_(c), kept_(c.penColor) {}
+  ~TraceColour() { c_.penColor = kept_; }
+  TraceColour(const TraceColour&) = delete;
+  TraceColour& operator=(const TraceColour&) = delete;
+
+private:
+  Carriage& c_;
+  TColor kept_;
+};
+
 }  // namespace
+
+std::string PenChangeText(const PlotRun& run) {
+  if (!run.penChange) return {};
+  return " · paused for " + PenPartName(*run.plan, run.penPart) + ": Resume goes on with it";
+}
 
 void TogglePause(PlotState& s) {
   if (!s.innermost) return;
@@ -146,10 +182,17 @@ void PlotPlan(MachineCore& m, DemoState& d, const Plan& plan, std::string_view n
   d.demoRunning = true;
   PlotRun run{.plan = &plan, .name = std::string(name), .start = Position(m.carriage), .progress = ProgressOf(plan.stats)};
   const InnermostPlot innermost(m, d.plots, run);
+  const TraceColour colour(m.carriage);
+  if (!plan.pens.empty()) m.carriage.penColor = plan.pens[0].ink.colour;
   // A stop takes effect between two moves, never within one.
   PlanCursor cursor(plan, run.start);
   FullSpeedStepper fast(m);
+  std::size_t nextPart = 1;
   while (const PlanAction* a = cursor.Next()) {
+    if (nextPart < plan.pens.size() && std::size_t(a - plan.actions.data()) == plan.pens[nextPart].firstAction) {
+      fast.Finish();
+      if (!d.demoRunning || !ChangePen(m, d, run, nextPart++)) break;
+    }
     if (!IsMove(a->op)) {
       SetPen(m, a->op == PlanOp::PenDown);
       if (a->op == PlanOp::PenDown) fast.PenLowered();

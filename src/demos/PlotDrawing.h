@@ -21,4 +21,9 @@ struct MachineCore;
 // the carriage was moved, lowers the pen when it was down there, and goes on with the step it
 // paused before, so the plot's own dots are those of a plot never paused. "stop" ends a paused
 // plot at once, and so does a close of the window (the host's CloseRequested).
+//
+// A plan of several pens takes each pen's colour for the trace as its part begins, and puts the
+// colour the carriage had back at the end. Between two parts the pen is raised where it is and
+// the plot pauses as a pause asked for does (penChange set), for the user to change the pen;
+// a resume goes on with the next part. With changePensWithoutStopping it goes straight on.
 void PlotPlan(MachineCore& m, DemoState& d, const Plan& plan, std::string_view name = {});

@@ -25,6 +25,8 @@ struct PlotRun {
   double stepsPerSecond = 0;
   bool pauseWanted = false;  // the window's choice: pause before the next step, or resume
   bool paused = false;       // waiting in the pause
+  std::size_t penPart = 0;   // of a plan of several pens: the part being plotted
+  bool penChange = false;    // paused for the change to that part's pen
   PlotRun* outer = nullptr;  // the plot this one runs inside, if any
 };
 
@@ -38,8 +40,15 @@ struct PlotState {
   // The window's "Plot at full speed": the plots step with no wait, shown once a frame
   // (mechanics/FullSpeed.h), from their next step on; cleared, they are paced again at once.
   bool fullSpeed = false;
+  // "Change pens without stopping": a plot of several pens goes straight on at a change of pen
+  // instead of pausing for it.
+  bool changePensWithoutStopping = false;
 };
 
 // The window's "Pause the plot" and "Resume the plot": turns the innermost plot's pause on or off
 // and tells of it. Nothing when no plot runs.
 void TogglePause(PlotState& s);
+
+// Paused for a change of pen: " · paused for pen 2 of 3 (red): Resume goes on with it", to
+// follow the progress said without " · paused"; else nothing.
+std::string PenChangeText(const PlotRun& run);

@@ -11,6 +11,7 @@
 #include "drawing/Fitting.h"
 #include "drawing/Gzip.h"
 #include "drawing/model/Limits.h"
+#include "drawing/model/PenSettle.h"
 #include "drawing/svg/SvgReader.h"
 
 namespace {
@@ -83,6 +84,7 @@ Result<Drawing> Fitted(const std::string& path, ReadOutcome read, double unitMm)
   Fit fit;
   Result<Strokes> strokes = FitOutline(read->outline, fit);
   if (!strokes) return Refused(path, strokes.reason());
+  SettlePens(*strokes, read->pens, read->warnings);
   return Drawing{BaseName(path), std::move(*strokes), std::move(read->warnings.texts), std::move(read->pens), unitMm,
                  fit, read->hiding};
 }

@@ -27,6 +27,12 @@ struct Drawing {
   HidingFigures hiding{};
 };
 
+// Everything in one pen, the machine's, as a drawing of one colour is plotted (--one-pen).
+inline void TakeOnePen(Drawing& d) {
+  d.pens.clear();
+  d.strokes.pens.clear();
+}
+
 // Reads, checks and fits a file; `hiding` is for SVG's covering shapes.
 Result<Drawing> LoadDrawing(const std::string& path, const HidingOptions& hiding = {});
 // The same for content already in memory; format Unknown chooses by the content.

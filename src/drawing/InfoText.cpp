@@ -52,6 +52,23 @@ std::string InfoText(const Drawing& drawing, const PlanStats& stats) {
   return InfoFigures(drawing.name, stats) + HidingLine(drawing.hiding) + WarningLines(drawing);
 }
 
+std::string PenPartName(const Plan& plan, std::size_t i) {
+  return "pen " + std::to_string(i + 1) + " of " + std::to_string(plan.pens.size()) + " (" + plan.pens[i].ink.name + ")";
+}
+
+std::string PenLines(const Plan& plan) {
+  std::string t;
+  if (plan.pens.empty()) return t;
+  t += "pen changes: " + std::to_string(plan.pens.size() - 1) + "\n";
+  for (std::size_t i = 0; i < plan.pens.size(); ++i) {
+    const PlanStats& s = plan.pens[i].stats;
+    t += PenPartName(plan, i) + ": " + std::to_string(s.strokes) + " strokes, " + std::to_string(s.penLifts) +
+         " pen lifts, " + std::to_string(s.penDownSteps) + " pen-down steps, " + std::to_string(s.penUpSteps) +
+         " pen-up steps\n";
+  }
+  return t;
+}
+
 std::string DrawingSummary(const Drawing& drawing, const PlanStats& stats, int speedIndex) {
   const int speed = speedIndex >= 1 && speedIndex <= 3 ? speedIndex : 2;
   return drawing.name + ": " + std::to_string(stats.strokes) + " strokes, " + std::to_string(stats.penLifts) +

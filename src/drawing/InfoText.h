@@ -19,6 +19,12 @@ std::string InfoFigures(std::string_view name, const PlanStats& stats);
 std::string WarningLines(const Drawing& drawing);
 // InfoFigures, HidingLine, then WarningLines.
 std::string InfoText(const Drawing& drawing, const PlanStats& stats);
+// For a plan of several pens, the lines --info adds: the pen changes, then
+// "pen 2 of 3 (red): S strokes, L pen lifts, D pen-down steps, U pen-up steps" for each; none for
+// a plan of one pen.
+std::string PenLines(const Plan& plan);
+// "pen 2 of 3 (red)" for the plan's part i.
+std::string PenPartName(const Plan& plan, std::size_t i);
 // "hidden: 37.5 % of the outlines' length, covered or on no visible edge[; hatching: N lines]"
 // and a newline, when the drawing's covered shapes were hidden; else nothing.
 std::string HidingLine(const HidingFigures& hiding);

@@ -3,6 +3,7 @@
 // machine picture; x grows to the right, y downward, both within -320..320.
 #include <cstdint>
 
+#include "platform/Color.h"
 #include "platform/LineSteps.h"  // the direction codes
 
 struct MachineCore;
@@ -11,6 +12,8 @@ struct Carriage {
   std::int16_t posX = 0;
   std::int16_t posY = 0;
   bool penDown = false;
+  // The colour of the pen's trace: the machine's blue, or the pen a drawing of several takes up.
+  TColor penColor = clBlue;
   // Keeps the hold loops stepping; a refused step clears it.
   bool moving = false;
 };

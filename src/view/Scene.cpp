@@ -112,10 +112,10 @@ void PenDot(Scene& s, const Carriage& c) {
   TBitmap& base = *s.baseMap;
   const int px = c.posX + 450;
   const int py = c.posY + 460;
-  base.SetPixel(px, py, clBlue);
-  base.SetPixel(px + 1, py, clBlue);
-  base.SetPixel(px, py + 1, clBlue);
-  base.SetPixel(px + 1, py + 1, clBlue);
+  base.SetPixel(px, py, c.penColor);
+  base.SetPixel(px + 1, py, c.penColor);
+  base.SetPixel(px, py + 1, c.penColor);
+  base.SetPixel(px + 1, py + 1, c.penColor);
 }
 
 void CopyBaseToFrame(Scene& s) { s.frameMap->Canvas.Draw(0, 0, *s.baseMap); }

@@ -48,7 +48,8 @@ std::vector<OpaqueRun> FindOpaqueRuns(const TBitmap& b);
 inline constexpr TRect leftBeltRect{20, 20, 63, 925};
 inline constexpr TRect rightBeltRect{840, 20, 882, 925};
 
-// The 2 x 2 blue dot at the pen point, drawn on baseMap only.
+// The 2 x 2 dot at the pen point in the pen's colour (blue unless a drawing's pen is taken up),
+// drawn on baseMap only.
 void PenDot(Scene& s, const Carriage& c);
 void CopyBaseToFrame(Scene& s);
 void ShowFrame(Scene& s);

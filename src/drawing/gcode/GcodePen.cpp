@@ -7,6 +7,11 @@ void PenSurvey::AddZ(double z) {
   zLevels = zMax - zMin > kSameZ ? 2 : 1;
 }
 
+void PenSurvey::AddTool(int tool) {
+  if (firstTool == 0) firstTool = tool;
+  toolsDiffer = toolsDiffer || tool != firstTool;
+}
+
 void PenSurvey::AddServo(double s) {
   if (s >= 255) return;
   if (servoAngles == 0) servoMin = servoMax = s;

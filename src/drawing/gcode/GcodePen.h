@@ -24,9 +24,14 @@ struct PenSurvey {
   bool laser = false;  // M3 or M4 met
   int servoAngles = 0;  // 0, 1, or 2 for two or more; S 255 and above not counted
   double servoMin = 0, servoMax = 0;
+  // The tools M6 changes to: the first, and whether any other follows. A file of one tool is
+  // plotted with one pen, its M6 ignored.
+  int firstTool = 0;  // 0: no change met
+  bool toolsDiffer = false;
 
   void AddZ(double z);
   void AddServo(double s);
+  void AddTool(int tool);
 };
 
 struct PenChoice {

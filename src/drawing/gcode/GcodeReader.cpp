@@ -11,6 +11,7 @@
 #include "drawing/gcode/GcodeLine.h"
 #include "drawing/gcode/GcodePen.h"
 #include "drawing/model/Limits.h"
+#include "drawing/model/PenPalette.h"
 #include "drawing/model/TextScan.h"
 
 namespace {
@@ -108,7 +109,7 @@ struct Axes {
 // A block's words other than its codes.
 struct BlockWords {
   Axes axes;
-  std::optional<double> s, p;
+  std::optional<double> s, p, t;
   std::string extras;  // the letters of P, Q, H, L, D: words of the code they come with
   std::string others;  // letters read by no code here (A, B, E ...), unless a code takes them
   bool bareX = false, bareY = false, bareZ = false;  // axis letters without a number
@@ -135,7 +136,12 @@ struct GcodeState {
 // Reads the file once; without a pen choice it only surveys what the pen rules need.
 class GcodeInterpreter {
 public:
-  GcodeInterpreter(std::string_view text, std::optional<PenChoice> pen) : text_(text), pen_(std::move(pen)) {}
+  // toolFirst: the first tool an M6 changes to, and whether the tools change (the survey's).
+  GcodeInterpreter(std::string_view text, std::optional<PenChoice> pen, int toolFirst = 0, bool toolChanges = false)
+      : text_(text), pen_(std::move(pen)), toolChanges_(toolChanges) {
+    // The pen before the first change is the one it changes to.
+    if (toolChanges_) palette_.PenFor(DefaultPenColour(toolFirst), out_.warnings);
+  }
 
   ReadOutcome Run() {
     GcodeLine line;
@@ -161,6 +167,7 @@ public:
       if (out_.outline.Full() && error_.empty()) error_ = kTooManyPoints;
     }
     if (!error_.empty()) return ReadOutcome::Refused(error_);
+    out_.pens = palette_.Taken();
     return std::move(out_);
   }
 
@@ -200,6 +207,7 @@ private:
       for (const char letter : b.extras) Warn(std::string("G-code word ") + letter + " is ignored");
     // S is the power or the spindle's speed, unless it is a servo's angle or a dwell's time.
     if (b.s && !servo && !dwell) state_.power = *b.s;
+    if (b.t) SelectTool(*b.t);
     Requests asked;
     for (const GcodeWord* m : ms_) MCode(*m, b.s, b.p, asked);
     for (const GcodeWord* g : gs_) GCode(*g, asked);
@@ -240,14 +248,42 @@ private:
         case 'S': b.s = w.value; break;
         case 'P': b.p = w.value, b.extras += 'P'; break;
         case 'Q': case 'H': case 'L': case 'D': b.extras += w.letter; break;
-        case 'N': case 'F': case 'T': case 'K': break;
+        case 'T': b.t = w.value; break;
+        case 'N': case 'F': case 'K': break;
         case 'E': break;  // a 3D printer's extrusion, along the path the pen takes as it is
         default: b.others += w.letter;
       }
     }
   }
 
+  // T n: the tool the next M6 changes to. Other codes take T for other things (a printer's
+  // extruder), so it is judged only by M6.
+  void SelectTool(double t) { toolWord_ = t; }
+
+  // M6 with a tool selected, pens 1 to kMostTools: the pen changed, where the file changes
+  // between tools.
+  bool ChangeTool() {
+    if (!toolWord_) return false;
+    const double t = *toolWord_;
+    if (!(t >= 1 && t <= kMostTools && t == std::floor(t))) {
+      if (!toolChanges_) return false;
+      Warn("G-code: a tool number beyond 1 to " + std::to_string(kMostTools) + " is ignored");
+      return true;
+    }
+    selectedTool_ = int(t);
+    survey.AddTool(selectedTool_);
+    if (!pen_ || !toolChanges_) return toolChanges_;
+    const std::uint8_t pen = palette_.PenFor(DefaultPenColour(selectedTool_), out_.warnings);
+    if (pen != out_.outline.CurrentPen()) {
+      out_.outline.SetPen(pen);
+      // A stroke under way goes on with the new pen from where it stands, once it draws.
+      restart_ = state_.penDown;
+    }
+    return true;
+  }
+
   void MCode(const GcodeWord& m, std::optional<double> s, std::optional<double> p, Requests& asked) {
+    if (m.value == 6 && ChangeTool()) return;
     const std::optional<Does> d = Lookup(kMCodes, m.value);
     if (!d) return Ignored(m, asked);
     switch (*d) {
@@ -331,11 +367,22 @@ private:
 
   void SetPen(bool down) {
     if (!pen_) return;
-    if (down && !state_.penDown) out_.outline.MoveTo(Flipped(state_.at));
+    if (down && !state_.penDown) {
+      out_.outline.MoveTo(Flipped(state_.at));
+      restart_ = false;
+    }
     state_.penDown = down;
   }
 
+  // After a change of tool with the pen down, the next piece begins a stroke of its own.
+  void Restart() {
+    if (!restart_ || !state_.penDown) return;
+    out_.outline.MoveTo(Flipped(state_.at));
+    restart_ = false;
+  }
+
   void LineTo(PointF to) {
+    Restart();
     state_.at = to;
     if (state_.penDown) out_.outline.LineTo(Flipped(to));
   }
@@ -363,6 +410,7 @@ private:
       return LineTo(to);
     }
     const double sweep = ArcSweep(state_.at, to, centre, counterClockwise);
+    Restart();
     state_.at = to;
     // The flip turns the sense: counter-clockwise with y up is a falling angle with y down.
     if (state_.penDown) out_.outline.ArcTo(Flipped(centre), -sweep, Flipped(to));
@@ -376,6 +424,12 @@ private:
   std::vector<const GcodeWord*> gs_, ms_;
   GcodeState state_;
   int namedCodes_ = 0;
+  static constexpr int kMostTools = 255;
+  std::optional<double> toolWord_;  // the last T
+  int selectedTool_ = 0;
+  bool toolChanges_ = false;
+  bool restart_ = false;
+  PenPalette palette_;
 };
 
 }  // namespace
@@ -385,5 +439,5 @@ ReadOutcome ReadGcode(std::string_view text) {
   GcodeInterpreter survey(text, std::nullopt);
   ReadOutcome first = survey.Run();
   if (!first) return first;
-  return GcodeInterpreter(text, ChoosePenRule(survey.survey)).Run();
+  return GcodeInterpreter(text, ChoosePenRule(survey.survey), survey.survey.firstTool, survey.survey.toolsDiffer).Run();
 }

@@ -49,6 +49,7 @@ constexpr HpglCommand kCommands[] = {
     {{'R', 'O'}, Rotate, UpTo(1), "an optional angle"},
     {{'P', 'S'}, PlotSize, UpTo(2), "a length and a width, each optional"},
     {{'S', 'P'}, SelectPen, UpTo(1), "an optional pen"},
+    {{'P', 'C'}, PenColour, B(0) | B(1) | B(4), "no parameters, a pen, or a pen and its red, green and blue"},
     {{'P', 'G'}, AdvancePage, UpTo(1), "an optional number"},
     {{'F', 'R'}, AdvancePage, UpTo(1), "an optional number"},
     {{'B', 'P'}, BeginPlot, kOwn, ""},

@@ -45,6 +45,7 @@ void InputWindow(HpglRun& run, const HpglArgs& a);       // IW
 void Rotate(HpglRun& run, const HpglArgs& a);            // RO
 void PlotSize(HpglRun& run, const HpglArgs& a);          // PS
 void SelectPen(HpglRun& run, const HpglArgs& a);         // SP
+void PenColour(HpglRun& run, const HpglArgs& a);         // PC (HpglPenSelect.cpp)
 void AdvancePage(HpglRun& run, const HpglArgs& a);       // PG, FR
 void BeginPlot(HpglRun& run, const HpglArgs& a);         // BP
 void Comment(HpglRun& run, const HpglArgs& a);           // CO

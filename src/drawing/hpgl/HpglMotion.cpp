@@ -86,7 +86,7 @@ void PolylineEncoded(HpglRun& run, const HpglArgs&) {
       continue;
     }
     if (awaiting == ':') {
-      run.state.penNumber = int(std::clamp<std::int64_t>(item.number, 0, kPens - 1));
+      run.TakePen(long(std::clamp<std::int64_t>(item.number, -1, kPens)));
       awaiting = 0;
       continue;
     }

@@ -18,7 +18,7 @@ constexpr double kShortestPattern = 1e-3;
 
 void HpglPen::EmitDot(PointF p) {
   if (open_ && last_ == p) return;
-  if (out_.Full()) return;
+  if (penless || out_.Full()) return;
   const PointF q = Turned(s_, p);
   out_.MoveTo({q.x, -q.y});
   open_ = true;
@@ -26,7 +26,7 @@ void HpglPen::EmitDot(PointF p) {
 }
 
 void HpglPen::EmitLine(PointF a, PointF b) {
-  if (out_.Full()) return;
+  if (penless || out_.Full()) return;
   if (!(open_ && last_ == a)) {
     const PointF q = Turned(s_, a);
     out_.MoveTo({q.x, -q.y});
@@ -43,7 +43,7 @@ void HpglPen::EmitLine(PointF a, PointF b) {
 bool HpglPen::Cubic(PointF a, PointF c1, PointF c2, PointF b) {
   if (!s_.line.solid || !(Inside(a) && Inside(c1) && Inside(c2) && Inside(b))) return false;
   drawn = true;
-  if (muted || out_.Full()) return true;
+  if (muted || penless || out_.Full()) return true;
   auto paper = [&](PointF p) {
     const PointF q = Turned(s_, p);
     return PointF{q.x, -q.y};

@@ -27,6 +27,7 @@ public:
   void EndPath();
 
   bool muted = false;
+  bool penless = false;  // SP0: no pen in the holder, nothing drawn
   bool drawn = false;
 
 private:

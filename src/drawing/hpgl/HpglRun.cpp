@@ -53,7 +53,10 @@ void FillIn(std::vector<std::string>& texts, std::size_t slot, const std::vector
 
 }  // namespace
 
-HpglRun::HpglRun(std::string_view text) : tokens(text, out.warnings) { InitializeHpgl(state); }
+HpglRun::HpglRun(std::string_view text) : tokens(text, out.warnings) {
+  InitializeHpgl(state);
+  ChoosePen();
+}
 
 ReadOutcome HpglRun::Read() {
   for (;;) {
@@ -64,6 +67,7 @@ ReadOutcome HpglRun::Read() {
       EndPage();
       InitializeHpgl(state);
       pen.Lift();
+      ChoosePen();
       continue;
     }
     Dispatch(head);
@@ -155,6 +159,7 @@ void HpglRun::IgnoreCommand() { AddName(ignored_, ignoredSlot_, out.warnings, na
 void HpglRun::DropLeftover() { AddName(leftover_, leftoverSlot_, out.warnings, name); }
 
 void HpglRun::Finish() {
+  out.pens = palette.Taken();
   std::vector<std::string>& w = out.warnings.texts;
   FillIn(w, skippedSlot_, skipped_, " is not supported: skipped", " are not supported: skipped");
   if (!labels_.empty())

@@ -14,6 +14,7 @@
 #include "drawing/hpgl/HpglPen.h"
 #include "drawing/hpgl/HpglState.h"
 #include "drawing/hpgl/HpglTokenizer.h"
+#include "drawing/model/PenPalette.h"
 #include "drawing/model/ReadOutcome.h"
 
 class HpglRun;
@@ -108,6 +109,13 @@ public:
 
   // Pages: PG after something is drawn ends the plotted page.
   void EndPage();
+
+  // Pens (HpglPenSelect.cpp): the pen numbered n taken up (SP, PE's pen), false when n is
+  // beyond the pens a plotter has; the outline's pen set to the selected pen's colour, after
+  // SP or a PC that changed it. Pen 0 is none: nothing is drawn until another is taken.
+  bool TakePen(long n);
+  void ChoosePen();
+  PenPalette palette;
 
 private:
   void Dispatch(const HpglHead& head);

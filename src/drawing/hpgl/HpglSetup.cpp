@@ -45,6 +45,7 @@ PointF Percent(const HpglState& s, double x, double y) {
 void Initialize(HpglRun& run, const HpglArgs&) {
   run.pen.Lift();
   InitializeHpgl(run.state);
+  run.ChoosePen();  // the colours back to their defaults
 }
 
 void Defaults(HpglRun& run, const HpglArgs&) { DefaultHpgl(run.state); }
@@ -112,7 +113,7 @@ void PlotSize(HpglRun& run, const HpglArgs& a) {
 }
 
 void SelectPen(HpglRun& run, const HpglArgs& a) {
-  run.state.penNumber = int(std::clamp(std::lround(a.Or(0, 0)), 0L, long(kPens - 1)));
+  if (!run.TakePen(std::lround(a.Or(0, 0)))) return;
   run.state.residue = 0;
 }
 

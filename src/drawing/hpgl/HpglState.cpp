@@ -1,6 +1,7 @@
 #include "drawing/hpgl/HpglState.h"
 
 #include "drawing/hpgl/HpglFrame.h"
+#include "drawing/model/PenPalette.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ void DefaultHpgl(HpglState& s) {
 void InitializeHpgl(HpglState& s) {
   DefaultHpgl(s);
   s.penDown = false;
+  for (int i = 0; i < kPens; ++i) s.penColour[std::size_t(i)] = DefaultPenColour(i);
   SetQuarterTurns(s, 0);
   s.scaling = {};
   s.window = {};

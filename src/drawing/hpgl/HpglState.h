@@ -70,7 +70,8 @@ struct HpglState {
   PointF pen;
   bool penDown = false;
   bool relative = false;
-  int penNumber = 1;
+  int penNumber = 1;  // 0: none, nothing drawn
+  std::array<std::uint32_t, kPens> penColour{};  // $00BBGGRR; PC sets them, IN restores them
   std::array<double, kPens> penWidth{};  // plotter units; filled by the defaults
   bool widthRelative = false;           // WU1: widths in percent of the P1-P2 diagonal
 

@@ -407,7 +407,7 @@ private:
     if (s.visible && TakesMarkers(tag)) Markers(shape, ctx, width);
   }
 
-  static SvgNodePaint PaintOf(const SvgStyle& s, bool filled, bool stroked, double width, double opacity) {
+  SvgNodePaint PaintOf(const SvgStyle& s, bool filled, bool stroked, double width, double opacity) {
     auto opaque = [&](const SvgPaint& p, double o) {
       return p.kind == SvgPaint::Kind::Color && PaintAlpha(p, s) * o * opacity >= 1;
     };
@@ -415,7 +415,7 @@ private:
     p.fill = filled, p.stroke = stroked;
     p.fillOpaque = filled && opaque(s.fill, s.fillOpacity);
     p.strokeOpaque = stroked && opaque(s.stroke, s.strokeOpacity);
-    p.fillRgb = PaintRgb(s.fill, s), p.strokeRgb = PaintRgb(s.stroke, s);
+    p.fillRgb = ColourOf(s.fill, s), p.strokeRgb = ColourOf(s.stroke, s);
     p.evenOdd = s.fillEvenOdd;
     p.width = width;
     p.join = std::uint8_t(s.lineJoin), p.cap = std::uint8_t(s.lineCap);
@@ -467,6 +467,41 @@ private:
     fallback.kind = paint.fallback;
     fallback.color = paint.fallbackColor;
     return PaintAlpha(fallback, s) > 0;
+  }
+
+  // The colour a paint draws in (0xRRGGBB): a gradient's first stop that shows, a missing
+  // server's fallback colour; black for a pattern and a marker's context paint.
+  std::uint32_t ColourOf(const SvgPaint& paint, const SvgStyle& s) {
+    if (paint.kind != SvgPaint::Kind::Server) return PaintRgb(paint, s);
+    const int server = Target(paint.reference);
+    const SvgTag tag = server >= 0 ? doc_[server].tag : SvgTag::Other;
+    if (tag == SvgTag::LinearGradient || tag == SvgTag::RadialGradient) {
+      const int stop = FirstStopShown(server);
+      if (stop < 0) return 0;
+      const SvgStyle& st = DocumentStyle(stop);
+      return st.stopColor.current ? st.colorRgb : st.stopColor.rgb;
+    }
+    if (tag == SvgTag::Pattern || paint.fallback != SvgPaint::Kind::Color) return 0;
+    return paint.fallbackColor.current ? s.colorRgb : paint.fallbackColor.rgb;
+  }
+
+  // A gradient's stops, or those of the gradient it refers to, until one shows: that one, or -1.
+  int FirstStopShown(int gradient) {
+    for (int hops = 0; gradient >= 0 && hops < kMaxSvgReferences; ++hops) {
+      bool stops = false;
+      for (int c = doc_[gradient].firstChild; c >= 0; c = doc_[c].nextSibling) {
+        if (doc_[c].tag != SvgTag::Stop) continue;
+        stops = true;
+        const SvgStyle& s = DocumentStyle(c);
+        if (s.stopOpacity * (s.stopColor.current ? s.colorAlpha : s.stopColor.alpha) > 0) return c;
+      }
+      if (stops) return -1;
+      const std::string_view href =
+          doc_.Has(gradient, SvgName::Href) ? Attr(gradient, SvgName::Href) : Attr(gradient, SvgName::XlinkHref);
+      const std::string_view ref = Trimmed(href);
+      gradient = ref.starts_with("#") ? doc_.ById(ref.substr(1)) : -1;
+    }
+    return -1;
   }
 
   // A gradient paints nothing without stops or when every stop is transparent; its stops may

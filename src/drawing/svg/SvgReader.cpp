@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/model/PenPalette.h"
 #include "drawing/svg/SvgConditions.h"
 #include "drawing/svg/SvgDocument.h"
 #include "drawing/svg/SvgNormalise.h"
@@ -50,7 +51,9 @@ ReadOutcome ReadSvg(std::string_view bytes, const SvgReadOptions& options) {
   OutlineRead out;
   const Result<SvgTree> tree = NormaliseSvg(*doc, options, out.warnings);
   if (!tree) return ReadOutcome::Refused(tree.reason());
-  const SvgDrawn drawn = DrawTree(*tree, out.outline, options.hiding);
+  SvgPens pens{.warnings = &out.warnings};
+  const SvgDrawn drawn = DrawTree(*tree, out.outline, options.hiding, &pens);
+  out.pens = pens.palette.Taken();
   if (!drawn.refusal.empty()) return ReadOutcome::Refused(drawn.refusal);
   out.hiding = drawn.hiding;
   if (drawn.dataError) out.warnings.Add(kSvgDataError);

@@ -38,6 +38,9 @@ struct SvgNodePaint {
   std::uint8_t join = 0, cap = 0;  // SvgLineJoin, SvgLineCap
   double miterLimit = 4;
   bool lines = false;  // text's strokes: lines that cover nothing
+  // The pen's colour, 0xRRGGBB: the stroke's, or the fill's for a shape only filled (a
+  // gradient's first stop that shows, currentColor resolved).
+  std::uint32_t PenRgb() const { return stroke ? strokeRgb : fillRgb; }
 };
 
 struct SvgNode {

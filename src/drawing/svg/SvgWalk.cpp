@@ -15,6 +15,7 @@ struct Walk {
   const SvgTree& tree;
   double tolerance;  // for curved clips; 0: each region's own first choice
   Outline& out;
+  SvgPens* pens;
   bool bad = false;
   bool dataError = false;
   bool curved = false;
@@ -40,6 +41,7 @@ struct Walk {
         ends.push_back(n.end);
         continue;
       }
+      if (pens) out.SetPen(pens->For(n.paint.PenRgb()));
       OutlineSink sink(out);
       SvgClipSink clip(active, sink);
       if (n.filled) clip.KeepCutEdges();
@@ -72,7 +74,7 @@ struct Walk {
 // The outline drawn again with what opaque shapes cover taken away, its curves flattened within a
 // twentieth of a step of the drawing as it stands (a fiftieth costs a fifth more time on the
 // hiding benchmark, for nothing the steps show).
-void Hide(const SvgTree& tree, const HidingOptions& options, Outline& out, HidingFigures& figures) {
+void Hide(const SvgTree& tree, const HidingOptions& options, Outline& out, HidingFigures& figures, SvgPens* pens) {
   const BoundingBox b = OutlineBounds(out);
   const double tolerance = 0.05 * std::max(b.x1 - b.x0, b.y1 - b.y0) / kFitSize;
   if (!(tolerance > 0)) return;
@@ -82,6 +84,7 @@ void Hide(const SvgTree& tree, const HidingOptions& options, Outline& out, Hidin
   out = Outline{};
   for (const OccludedLine& l : result.lines) {
     if (l.points.empty()) continue;
+    if (pens) out.SetPen(pens->For(l.rgb));
     out.MoveTo(l.points.front());
     if (l.points.size() == 1) out.LineTo(l.points.front());
     for (std::size_t i = 1; i < l.points.size(); ++i) out.LineTo(l.points[i]);
@@ -90,11 +93,11 @@ void Hide(const SvgTree& tree, const HidingOptions& options, Outline& out, Hidin
   figures = {true, result.plottedLength, result.hiddenLength, result.hatchLines};
 }
 
-SvgDrawn Drawn(const SvgTree& tree, Outline& out) {
+SvgDrawn Drawn(const SvgTree& tree, Outline& out, SvgPens* pens) {
   double tolerance = 0;
   for (int pass = 0;; ++pass) {
     out = Outline{};
-    Walk walk{tree, tolerance, out};
+    Walk walk{tree, tolerance, out, pens};
     walk.Run();
     if (walk.bad) return {kBadCoordinate, false, {}};
     const SvgDrawn drawn{{}, walk.dataError, {}};
@@ -108,10 +111,10 @@ SvgDrawn Drawn(const SvgTree& tree, Outline& out) {
 
 }  // namespace
 
-SvgDrawn DrawTree(const SvgTree& tree, Outline& out, const HidingOptions& hiding) {
-  SvgDrawn drawn = Drawn(tree, out);
+SvgDrawn DrawTree(const SvgTree& tree, Outline& out, const HidingOptions& hiding, SvgPens* pens) {
+  SvgDrawn drawn = Drawn(tree, out, pens);
   if (!drawn.refusal.empty() || out.Empty() || out.Full() || !hiding.hide) return drawn;
   if (!hiding.hatch && !MayHide(tree)) return drawn;
-  Hide(tree, hiding, out, drawn.hiding);
+  Hide(tree, hiding, out, drawn.hiding, pens);
   return drawn;
 }
