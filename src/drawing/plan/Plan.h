@@ -40,8 +40,8 @@ struct PlanStats {
 struct PlanPen {
   std::size_t firstAction = 0;
   std::uint8_t pen = 0;  // the drawing's pen
-  Pen ink;               // its colour and name
-  PlanStats stats;       // its strokes, lifts and steps
+  Pen ink{};             // its colour and name
+  PlanStats stats{};     // its strokes, lifts and steps
 };
 
 struct Plan {
