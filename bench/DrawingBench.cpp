@@ -63,9 +63,8 @@ std::string MakeSvg(std::size_t points, bool pens = false) {
 // paths of 100 points with a plunge before and a lift after, and an arc closing each.
 std::string MakeGcode(std::size_t bytes) {
   std::mt19937 rng(3);
-  std::string s =
-      "G20\nG90\nG17\nG64 P0.003\n#1000 = 0.100\n#1001 = 10.0\n#1002 = -0.010\n#1003 = 0.0139\n"
-      "#1004 = 0.0139\nM3 S15000\nG4 P2\nM7\nG01 Z#1000 F#1001\n";
+  std::string s = "G20\nG90\nG17\nG64 P0.003\n#1000 = 0.100\n#1001 = 10.0\n#1002 = -0.010\n#1003 = 0.0139\n"
+                  "#1004 = 0.0139\nM3 S15000\nG4 P2\nM7\nG01 Z#1000 F#1001\n";
   auto coordinate = [&] { return std::to_string(rng() % 1000) + "." + std::to_string(rng() % 1000); };
   while (s.size() < bytes) {
     s += "\nG00 Z#1000\nG00 X[#1003*" + coordinate() + "] Y[#1004*" + coordinate() + "]\nG01 Z#1002\n";
@@ -131,8 +130,8 @@ void RunInfo(const char* label, const std::string& path) {
 void RunExport(const char* label, const std::string& path, const std::string& out) {
   const ProgramRun r = RunProgram(GRYX_BINARY, {"--export", path, out});
   if (!r.started) return (void)std::printf("%s: could not run %s\n", label, GRYX_BINARY);
-  std::printf("gryx --export %-10s %.3f s, peak memory %.1f MB, exit %d, %.1f MB written\n", label, r.seconds,
-              r.peakMB, r.exit, double(fs::file_size(out)) / 1e6);
+  std::printf("gryx --export %-10s %.3f s, peak memory %.1f MB, exit %d, %.1f MB written\n", label, r.seconds, r.peakMB,
+              r.exit, double(fs::file_size(out)) / 1e6);
 }
 
 // The quickest of `runs` runs of a program: wall seconds, 0 when it did not run.

@@ -33,7 +33,11 @@ void BM_PlaceText(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * page.size());
   state.SetLabel(std::string(FaceName(face)));
 }
-BENCHMARK(BM_PlaceText)->Arg(int(Face::Sans))->Arg(int(Face::SerifBold))->Arg(int(Face::Mono))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaceText)
+    ->Arg(int(Face::Sans))
+    ->Arg(int(Face::SerifBold))
+    ->Arg(int(Face::Mono))
+    ->Unit(benchmark::kMillisecond);
 
 void BM_MeasureRun(benchmark::State& state) {
   const std::u32string page = Page();

@@ -114,9 +114,9 @@ public:
   QPointer<QFileDialog> exportDialog;
   QMessageBox* messageBox = nullptr;
   QMessageBox* overwriteBox = nullptr;
-  QString overwritePath;  // the file overwriteBox asks about
+  QString overwritePath;                                  // the file overwriteBox asks about
   std::function<void(const std::string&)> overwriteWith;  // what writes it once the user agrees
-  TPreviewWindow* previewWindow = nullptr;  // made when first asked for, non-modal
+  TPreviewWindow* previewWindow = nullptr;                // made when first asked for, non-modal
   // The warnings of the drawing plotted last, shown once as it begins; hidden by its close button
   // or by the next drawing without warnings.
   TWarningBar* warningBar = nullptr;

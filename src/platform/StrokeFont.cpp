@@ -29,8 +29,8 @@ struct Vertex {
 };
 
 struct Glyph {
-  std::int8_t left = -8, right = 8;   // bounds; a missing glyph is a space
-  std::int8_t minX = 0, maxX = 0;     // extent of the strokes (meaningful when count > 0)
+  std::int8_t left = -8, right = 8;    // bounds; a missing glyph is a space
+  std::int8_t minX = 0, maxX = 0;      // extent of the strokes (meaningful when count > 0)
   std::uint16_t first = 0, count = 0;  // vertices[first .. first + count)
 };
 

@@ -6,9 +6,7 @@ namespace {
 
 // The start of a span of the given size within [first, end): the wanted start when it fits, else
 // the nearest start that fits, and first when the span is longer than the room.
-int PlaceSpan(int first, int end, int size, int wanted) {
-  return std::max(first, std::min(wanted, end - size));
-}
+int PlaceSpan(int first, int end, int size, int wanted) { return std::max(first, std::min(wanted, end - size)); }
 
 }  // namespace
 
@@ -25,6 +23,6 @@ TWindowFit FitWindow(const TRect& available, TPoint frame, TPoint content, TPoin
   bool vertical = content.y > roomH;
   const bool horizontal = content.x + (vertical ? bars.x : 0) > roomW;
   vertical = vertical || content.y + (horizontal ? bars.y : 0) > roomH;
-  return {std::min(roomW, content.x + (vertical ? bars.x : 0)),
-          std::min(roomH, content.y + (horizontal ? bars.y : 0)), true};
+  return {std::min(roomW, content.x + (vertical ? bars.x : 0)), std::min(roomH, content.y + (horizontal ? bars.y : 0)),
+          true};
 }

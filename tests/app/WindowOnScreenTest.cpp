@@ -34,10 +34,9 @@ TEST_F(WindowOnScreenTest, FrameOpensWithinTheScreenFromItsTopLeft) {
   };
   ShowAndPump();
   const QRect available = form->screen()->availableGeometry();
-  const auto* row = std::find_if(std::begin(rows), std::end(rows),
-                                 [&](const auto& r) { return r.screen == available.size(); });
-  ASSERT_NE(row, std::end(rows)) << "no row for a screen of " << available.width() << " x "
-                                 << available.height();
+  const auto* row =
+      std::find_if(std::begin(rows), std::end(rows), [&](const auto& r) { return r.screen == available.size(); });
+  ASSERT_NE(row, std::end(rows)) << "no row for a screen of " << available.width() << " x " << available.height();
   SCOPED_TRACE(std::to_string(available.width()) + " x " + std::to_string(available.height()));
   const QWidget* window = form->window();
   const QRect frame = window->frameGeometry();

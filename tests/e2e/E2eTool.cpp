@@ -53,8 +53,8 @@ int Carriage(const char* path) {
         minY = std::min(minY, y);
         maxY = std::max(maxY, y);
       }
-      if (qRed(p) == 0 && qGreen(p) == 0 && qBlue(p) == 255 && x >= 8 + 130 && x <= 8 + 771 &&
-          y >= 8 + 140 && y <= 8 + 781)
+      if (qRed(p) == 0 && qGreen(p) == 0 && qBlue(p) == 255 && x >= 8 + 130 && x <= 8 + 771 && y >= 8 + 140 &&
+          y <= 8 + 781)
         ++blue;
     }
   }

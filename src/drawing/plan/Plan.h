@@ -25,7 +25,7 @@ struct PlanAction {
 };
 
 struct PlanStats {
-  std::uint64_t strokes = 0;  // of the drawing
+  std::uint64_t strokes = 0;   // of the drawing
   std::uint64_t penLifts = 0;  // strokes less the joined ones
   std::uint64_t penDownSteps = 0;
   std::uint64_t penUpSteps = 0;

@@ -8,10 +8,25 @@ namespace {
 
 // SVG 1.1's feature strings for what the plot shows: structure, shapes, styles, markers, clips, text.
 constexpr std::string_view kPlottedFeatures[] = {
-    "CoreAttribute",   "Structure",       "BasicStructure",   "ConditionalProcessing", "Style",
-    "ViewportAttribute", "Shape",         "PaintAttribute",   "BasicPaintAttribute",   "OpacityAttribute",
-    "GraphicsAttribute", "BasicGraphicsAttribute", "Marker",  "Clip",                  "BasicClip",
-    "Hyperlinking",    "XlinkAttribute",  "Text",             "BasicText",
+    "CoreAttribute",
+    "Structure",
+    "BasicStructure",
+    "ConditionalProcessing",
+    "Style",
+    "ViewportAttribute",
+    "Shape",
+    "PaintAttribute",
+    "BasicPaintAttribute",
+    "OpacityAttribute",
+    "GraphicsAttribute",
+    "BasicGraphicsAttribute",
+    "Marker",
+    "Clip",
+    "BasicClip",
+    "Hyperlinking",
+    "XlinkAttribute",
+    "Text",
+    "BasicText",
 };
 
 constexpr std::string_view kFeaturePrefix = "http://www.w3.org/TR/SVG11/feature#";
@@ -55,7 +70,8 @@ bool LanguageMatches(std::string_view tag, std::span<const std::string> language
 // The language code of a locale name: two or three letters before any '_', '.' or '@'.
 std::string LanguageOf(std::string_view locale) {
   const std::string_view code = locale.substr(0, locale.find_first_of("_.@-"));
-  if (code.size() < 2 || code.size() > 3 || code.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string_view::npos)
+  if (code.size() < 2 || code.size() > 3 ||
+      code.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string_view::npos)
     return {};
   return std::string(code);
 }

@@ -16,18 +16,91 @@ constexpr std::string_view kXmlNamespace = "http://www.w3.org/XML/1998/namespace
 
 // In SvgName's order.
 constexpr std::string_view kSvgNames[] = {
-    "id", "class", "style", "type", "transform", "x", "y", "width", "height", "rx", "ry", "cx", "cy", "r", "x1", "y1",
-    "x2", "y2", "d", "points", "pathLength", "viewBox", "preserveAspectRatio", "href", "xlink:href",
-    "clipPathUnits", "markerUnits", "markerWidth", "markerHeight", "refX", "refY", "orient", "systemLanguage",
-    "requiredFeatures", "requiredExtensions", "offset", "dx", "dy", "rotate", "textLength", "lengthAdjust",
-    "startOffset", "side", "path", "xml:space",
+    "id",
+    "class",
+    "style",
+    "type",
+    "transform",
+    "x",
+    "y",
+    "width",
+    "height",
+    "rx",
+    "ry",
+    "cx",
+    "cy",
+    "r",
+    "x1",
+    "y1",
+    "x2",
+    "y2",
+    "d",
+    "points",
+    "pathLength",
+    "viewBox",
+    "preserveAspectRatio",
+    "href",
+    "xlink:href",
+    "clipPathUnits",
+    "markerUnits",
+    "markerWidth",
+    "markerHeight",
+    "refX",
+    "refY",
+    "orient",
+    "systemLanguage",
+    "requiredFeatures",
+    "requiredExtensions",
+    "offset",
+    "dx",
+    "dy",
+    "rotate",
+    "textLength",
+    "lengthAdjust",
+    "startOffset",
+    "side",
+    "path",
+    "xml:space",
     "#text",  // a Chars node's text, a name no attribute can have
-    "fill", "fill-opacity", "stroke", "stroke-opacity", "stroke-width", "stroke-dasharray", "stroke-dashoffset",
-    "opacity", "display", "visibility", "color", "font-size", "font-family", "font-weight", "font-style",
-    "overflow", "clip-path", "clip-rule", "marker-start", "marker-mid", "marker-end", "marker", "mask", "filter", "stop-color", "stop-opacity",
-    "text-anchor", "letter-spacing", "word-spacing", "baseline-shift", "text-decoration", "dominant-baseline",
-    "alignment-baseline", "writing-mode", "font",
-    "fill-rule", "stroke-linejoin", "stroke-linecap", "stroke-miterlimit",
+    "fill",
+    "fill-opacity",
+    "stroke",
+    "stroke-opacity",
+    "stroke-width",
+    "stroke-dasharray",
+    "stroke-dashoffset",
+    "opacity",
+    "display",
+    "visibility",
+    "color",
+    "font-size",
+    "font-family",
+    "font-weight",
+    "font-style",
+    "overflow",
+    "clip-path",
+    "clip-rule",
+    "marker-start",
+    "marker-mid",
+    "marker-end",
+    "marker",
+    "mask",
+    "filter",
+    "stop-color",
+    "stop-opacity",
+    "text-anchor",
+    "letter-spacing",
+    "word-spacing",
+    "baseline-shift",
+    "text-decoration",
+    "dominant-baseline",
+    "alignment-baseline",
+    "writing-mode",
+    "font",
+    "fill-rule",
+    "stroke-linejoin",
+    "stroke-linecap",
+    "stroke-miterlimit",
 };
 static_assert(std::size(kSvgNames) == std::size_t(SvgName::Count));
 
@@ -37,20 +110,44 @@ struct TagName {
 };
 
 constexpr TagName kTags[] = {
-    {"svg", SvgTag::Svg}, {"g", SvgTag::G}, {"defs", SvgTag::Defs}, {"use", SvgTag::Use},
-    {"symbol", SvgTag::Symbol}, {"switch", SvgTag::Switch}, {"a", SvgTag::A}, {"path", SvgTag::Path},
-    {"rect", SvgTag::Rect}, {"circle", SvgTag::Circle}, {"ellipse", SvgTag::Ellipse}, {"line", SvgTag::Line},
-    {"polyline", SvgTag::Polyline}, {"polygon", SvgTag::Polygon}, {"text", SvgTag::Text},
-    {"image", SvgTag::Image}, {"foreignObject", SvgTag::ForeignObject}, {"marker", SvgTag::Marker},
-    {"clipPath", SvgTag::ClipPath}, {"mask", SvgTag::Mask}, {"pattern", SvgTag::Pattern},
-    {"linearGradient", SvgTag::LinearGradient}, {"radialGradient", SvgTag::RadialGradient}, {"stop", SvgTag::Stop},
-    {"style", SvgTag::Style}, {"animate", SvgTag::Animation}, {"set", SvgTag::Animation},
-    {"animateMotion", SvgTag::Animation}, {"animateTransform", SvgTag::Animation},
-    {"animateColor", SvgTag::Animation}, {"tspan", SvgTag::Tspan}, {"textPath", SvgTag::TextPath},
+    {"svg", SvgTag::Svg},
+    {"g", SvgTag::G},
+    {"defs", SvgTag::Defs},
+    {"use", SvgTag::Use},
+    {"symbol", SvgTag::Symbol},
+    {"switch", SvgTag::Switch},
+    {"a", SvgTag::A},
+    {"path", SvgTag::Path},
+    {"rect", SvgTag::Rect},
+    {"circle", SvgTag::Circle},
+    {"ellipse", SvgTag::Ellipse},
+    {"line", SvgTag::Line},
+    {"polyline", SvgTag::Polyline},
+    {"polygon", SvgTag::Polygon},
+    {"text", SvgTag::Text},
+    {"image", SvgTag::Image},
+    {"foreignObject", SvgTag::ForeignObject},
+    {"marker", SvgTag::Marker},
+    {"clipPath", SvgTag::ClipPath},
+    {"mask", SvgTag::Mask},
+    {"pattern", SvgTag::Pattern},
+    {"linearGradient", SvgTag::LinearGradient},
+    {"radialGradient", SvgTag::RadialGradient},
+    {"stop", SvgTag::Stop},
+    {"style", SvgTag::Style},
+    {"animate", SvgTag::Animation},
+    {"set", SvgTag::Animation},
+    {"animateMotion", SvgTag::Animation},
+    {"animateTransform", SvgTag::Animation},
+    {"animateColor", SvgTag::Animation},
+    {"tspan", SvgTag::Tspan},
+    {"textPath", SvgTag::TextPath},
 };
 
 // The elements whose character data is text to draw, inside a <text>.
-bool HoldsCharacters(SvgTag t) { return t == SvgTag::Text || t == SvgTag::Tspan || t == SvgTag::TextPath || t == SvgTag::A; }
+bool HoldsCharacters(SvgTag t) {
+  return t == SvgTag::Text || t == SvgTag::Tspan || t == SvgTag::TextPath || t == SvgTag::A;
+}
 
 SvgTag TagOf(std::string_view name) {
   for (const TagName& t : kTags)
@@ -115,7 +212,7 @@ public:
 
 private:
   struct Open {
-    int element;    // -1: not kept (another namespace's), with all inside it
+    int element;  // -1: not kept (another namespace's), with all inside it
     int lastChild;
   };
 
@@ -135,10 +232,16 @@ private:
       if (encoding) static_cast<Builder*>(b)->encoding_ = encoding;
     });
     XML_SetNamespaceDeclHandler(
-        p, [](void* b, const XML_Char* prefix, const XML_Char*) { static_cast<Builder*>(b)->prefixes_.emplace_back(prefix ? prefix : ""); },
+        p,
+        [](void* b, const XML_Char* prefix, const XML_Char*) {
+          static_cast<Builder*>(b)->prefixes_.emplace_back(prefix ? prefix : "");
+        },
         [](void* b, const XML_Char*) { static_cast<Builder*>(b)->prefixes_.pop_back(); });
     XML_SetElementHandler(
-        p, [](void* b, const XML_Char* name, const XML_Char** attributes) { static_cast<Builder*>(b)->Start(name, attributes); },
+        p,
+        [](void* b, const XML_Char* name, const XML_Char** attributes) {
+          static_cast<Builder*>(b)->Start(name, attributes);
+        },
         [](void* b, const XML_Char*) { static_cast<Builder*>(b)->End(); });
     XML_SetCharacterDataHandler(p, [](void* b, const XML_Char* s, int length) {
       static_cast<Builder*>(b)->Text(std::string_view(s, std::size_t(length)));
@@ -152,9 +255,11 @@ private:
   // The root must be SVG's <svg>; placed after its start tag.
   bool RootIsSvg(const XmlName& n) {
     if (n.local == "svg" && InSvgNamespace(n.uri)) return true;
-    const std::string name = n.prefix.empty() ? std::string(n.local) : std::string(n.prefix) + ":" + std::string(n.local);
+    const std::string name = n.prefix.empty() ? std::string(n.local)
+                                              : std::string(n.prefix) + ":" + std::string(n.local);
     const std::size_t end = Offset(XML_GetCurrentByteIndex(parser_)) + std::size_t(XML_GetCurrentByteCount(parser_));
-    refusal_ = PlaceOf(bytes_, end, UnitsOf(bytes_, encoding_)) + "not an SVG document: the root element is <" + Readable(name) + ">";
+    refusal_ = PlaceOf(bytes_, end, UnitsOf(bytes_, encoding_)) + "not an SVG document: the root element is <" +
+               Readable(name) + ">";
     XML_StopParser(parser_, XML_FALSE);
     return false;
   }
@@ -219,7 +324,8 @@ private:
     e.parent = parent.element;
     e.firstAttribute = std::uint32_t(doc_.attributes_.size());
     e.attributeCount = 1;
-    doc_.attributes_.push_back({std::uint32_t(SvgName::CharacterData), std::uint32_t(doc_.text_.size()), std::uint32_t(text.size())});
+    doc_.attributes_.push_back(
+        {std::uint32_t(SvgName::CharacterData), std::uint32_t(doc_.text_.size()), std::uint32_t(text.size())});
     doc_.text_ += text;
     if (parent.lastChild < 0) doc_.elements_[std::size_t(parent.element)].firstChild = index;
     else doc_.elements_[std::size_t(parent.lastChild)].nextSibling = index;

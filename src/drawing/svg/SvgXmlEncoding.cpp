@@ -20,8 +20,9 @@ int OneByteEncoding(void*, const XML_Char* name, XML_Encoding* info) {
     if (done == std::size_t(-1) && inLeft == 1) oneByte = errno == EILSEQ;  // EINVAL: a lead byte
     if (done == std::size_t(-1) || inLeft != 0) info->map[b] = -1;
     else if (sizeof out - outLeft != 4) oneByte = false;  // one byte, several characters
-    else info->map[b] = int(std::uint32_t(out[0]) | std::uint32_t(out[1]) << 8 | std::uint32_t(out[2]) << 16 |
-                            std::uint32_t(out[3]) << 24);
+    else
+      info->map[b] = int(std::uint32_t(out[0]) | std::uint32_t(out[1]) << 8 | std::uint32_t(out[2]) << 16 |
+                         std::uint32_t(out[3]) << 24);
   }
   iconv_close(cd);
   info->data = nullptr;

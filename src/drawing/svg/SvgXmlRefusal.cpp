@@ -73,7 +73,8 @@ std::string Shown(std::string_view s, std::size_t at) {
 // counts as the tag's).
 std::size_t StartTagOf(std::string_view s, std::size_t at) {
   const std::size_t lt = at == 0 ? std::string_view::npos : s.rfind('<', at - 1);
-  if (lt == std::string_view::npos || lt + 1 >= s.size() || !(IsLetter(s[lt + 1]) || s[lt + 1] == '_' || s[lt + 1] == ':'))
+  if (lt == std::string_view::npos || lt + 1 >= s.size() ||
+      !(IsLetter(s[lt + 1]) || s[lt + 1] == '_' || s[lt + 1] == ':'))
     return std::string_view::npos;
   return TagEnd(s, lt) <= at ? std::string_view::npos : lt;
 }
@@ -99,7 +100,8 @@ Words InStartTag(std::string_view s, std::size_t lt, std::size_t at) {
   got += "'.";
   if (InsideValue(s, lt, at)) return {"Unexpected " + got, CharEnd(s, at)};
   const char before = s[at - 1];
-  if (IsSpace(before) || before == '"' || before == '\'') return {"Expected '>' or '/', but got " + got, CharEnd(s, at)};
+  if (IsSpace(before) || before == '"' || before == '\'')
+    return {"Expected '>' or '/', but got " + got, CharEnd(s, at)};
   std::size_t i = at;
   while (i > lt && IsSpace(s[i - 1])) --i;
   if (s[i - 1] == '=') return {"Expected ''' or '\"', but got " + got, CharEnd(s, at)};
@@ -163,7 +165,8 @@ std::string_view Pseudo(const Declaration& d, std::string_view key) {
 
 bool IsEncodingName(std::string_view name) {
   if (name.empty() || !IsLetter(name[0])) return false;
-  return std::all_of(name.begin(), name.end(), [](char c) { return IsLetter(c) || IsDigit(c) || c == '.' || c == '_' || c == '-'; });
+  return std::all_of(name.begin(), name.end(),
+                     [](char c) { return IsLetter(c) || IsDigit(c) || c == '.' || c == '_' || c == '-'; });
 }
 
 Words BadDeclaration(std::string_view s) {
@@ -174,8 +177,10 @@ Words BadDeclaration(std::string_view s) {
     return {"Expected 'version', but got '" + Shown(s, at) + "'.", CharEnd(s, at)};
   }
   const std::string_view encoding = Pseudo(d, "encoding"), standalone = Pseudo(d, "standalone");
-  if (!encoding.empty() && !IsEncodingName(encoding)) return {std::string(encoding) + " is an invalid encoding name.", d.end};
-  if (!standalone.empty() && standalone != "yes" && standalone != "no") return {"Standalone accepts only yes or no.", d.end};
+  if (!encoding.empty() && !IsEncodingName(encoding))
+    return {std::string(encoding) + " is an invalid encoding name.", d.end};
+  if (!standalone.empty() && standalone != "yes" && standalone != "no")
+    return {"Standalone accepts only yes or no.", d.end};
   if (!Pseudo(d, "version").starts_with("1.")) return {"Unsupported XML version.", d.end};
   return {"Invalid attribute in XML declaration.", d.end};
 }
@@ -239,7 +244,8 @@ Words Explain(std::string_view s, XmlUnits units, const XmlStop& stop) {
       return {"External entity '" + name + "' is not read.", ReferenceEnd(s, at)};
     case XML_ERROR_MISPLACED_XML_PI: return {"XML declaration not at start of document.", TagEnd(s, at)};
     case XML_ERROR_UNKNOWN_ENCODING:
-      return {"Encoding " + std::string(Pseudo(DeclarationOf(s), "encoding")) + " is unsupported", DeclarationOf(s).end};
+      return {"Encoding " + std::string(Pseudo(DeclarationOf(s), "encoding")) + " is unsupported",
+              DeclarationOf(s).end};
     case XML_ERROR_XML_DECL:
     case XML_ERROR_TEXT_DECL: return BadDeclaration(s);
     case XML_ERROR_UNBOUND_PREFIX:
@@ -308,7 +314,9 @@ std::string Readable(std::string_view text) {
       continue;
     }
     const auto b = static_cast<unsigned char>(text[i]);
-    const unsigned c = n == 1 ? b : n == 2 ? (b & 0x1Fu) << 6 | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu) : 0xA0;
+    const unsigned c = n == 1   ? b
+                       : n == 2 ? (b & 0x1Fu) << 6 | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu)
+                                : 0xA0;
     if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
       char code[8];
       std::snprintf(code, sizeof code, "\\x%02X", c);

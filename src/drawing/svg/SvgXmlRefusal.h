@@ -22,8 +22,8 @@ std::string PlaceOf(std::string_view bytes, std::size_t offset, XmlUnits units);
 std::string Readable(std::string_view utf8);
 
 struct XmlStop {
-  int code = 0;               // expat's XML_Error
-  std::size_t offset = 0;     // the byte where it stopped
+  int code = 0;            // expat's XML_Error
+  std::size_t offset = 0;  // the byte where it stopped
   // The namespace prefixes bound where it stopped, for naming the one that is not.
   std::vector<std::string> prefixes;
 };

@@ -96,8 +96,7 @@ void TForm::moveEvent(QMoveEvent*) {
 
 bool TForm::NeedsScrolling(QSize frame) const {
   const QScreen* s = screen();
-  return s && FitWindow(AvailableArea(*s), {frame.width(), frame.height()}, {width(), height()}, {})
-                  .scrolls;
+  return s && FitWindow(AvailableArea(*s), {frame.width(), frame.height()}, {width(), height()}, {}).scrolls;
 }
 
 void TForm::ShowScrolled(QSize frame) {
@@ -130,9 +129,7 @@ TForm* FormShownBy(QWidget* window) {
   return nullptr;
 }
 
-void TForm::SetCaption(const std::string& caption) {
-  setWindowTitle(QString::fromStdString(caption));
-}
+void TForm::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
 
 void TForm::Repaint() {
   Invalidate();

@@ -68,7 +68,7 @@ private:
   void ShowScrolled(QSize frame);
   bool closePending_ = false;
   std::optional<QPoint> wantedCorner_;  // none: the window system places the window
-  QSize placedFrame_;  // the frame size the last placement took; empty until the window shows
+  QSize placedFrame_;                   // the frame size the last placement took; empty until the window shows
   TScrollWindow* scrollWindow_ = nullptr;
 };
 

@@ -12,8 +12,8 @@
 
 namespace {
 
-int gDepth = 0;                        // handlers running, nested
-int gWaits = 0;                        // WaitForMessages calls under way, nested
+int gDepth = 0;                      // handlers running, nested
+int gWaits = 0;                      // WaitForMessages calls under way, nested
 TPumpObserver* gObserver = nullptr;  // a benchmark's, or none
 
 struct Presenter {

@@ -40,11 +40,10 @@ void TScrollWindow::FitOnScreen(QSize frame) {
   if (!s) return;
   const TRect area = AvailableArea(*s);
   const QSize content = widget()->size();
-  const TWindowFit fit = FitWindow(area, {frame.width(), frame.height()},
-                                   {content.width(), content.height()}, {Bars().width(), Bars().height()});
+  const TWindowFit fit = FitWindow(area, {frame.width(), frame.height()}, {content.width(), content.height()},
+                                   {Bars().width(), Bars().height()});
   resize(fit.width, fit.height);
-  const TPoint p = PlaceFrame(area, fit.width + frame.width(), fit.height + frame.height(),
-                              {wanted_.x(), wanted_.y()});
+  const TPoint p = PlaceFrame(area, fit.width + frame.width(), fit.height + frame.height(), {wanted_.x(), wanted_.y()});
   move(p.x, p.y);
 }
 

@@ -21,7 +21,7 @@ TEST(SvgConditions, TheUsersLanguagesAreThoseOfTheMessageCatalogues) {
       {{}, {}},
       {{{"LANG", "de_AT.UTF-8@euro"}}, {"de"}},
       {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "fr_FR.UTF-8"}}, {"fr"}},  // LC_MESSAGES before LANG
-      {{{"LC_MESSAGES", "fr_FR"}, {"LC_ALL", "it_IT"}}, {"it"}},           // LC_ALL before both
+      {{{"LC_MESSAGES", "fr_FR"}, {"LC_ALL", "it_IT"}}, {"it"}},            // LC_ALL before both
       {{{"LANG", "pt_BR"}, {"LANGUAGE", "gsw:de_CH:pt"}}, {"gsw", "de", "pt"}},
       {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "de"}}, {}},  // the C locale takes no LANGUAGE
       {{{"LANG", "POSIX"}}, {}},

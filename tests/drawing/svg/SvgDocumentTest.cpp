@@ -39,7 +39,8 @@ TEST(SvgDocument, SvgElementsWithTheirAttributesAndNothingElse) {
 }
 
 TEST(SvgDocument, UnicodeValuesAreKeptAsUtf8) {
-  const Result<SvgDocument> r = ReadSvgDocument("<svg xmlns=\"http://www.w3.org/2000/svg\" id=\"caf\xC3\xA9\" class=\"&#x263A;\"/>");
+  const Result<SvgDocument> r =
+      ReadSvgDocument("<svg xmlns=\"http://www.w3.org/2000/svg\" id=\"caf\xC3\xA9\" class=\"&#x263A;\"/>");
   ASSERT_TRUE(r.ok());
   EXPECT_EQ(r->Attribute(0, SvgName::Id), "caf\xC3\xA9");
   EXPECT_EQ(r->Attribute(0, SvgName::Class), "\xE2\x98\xBA");
@@ -71,7 +72,8 @@ TEST(SvgDocument, WhatIsNotAnSvgDocumentIsRefusedWithItsPlace) {
       {"<svg><g></svg>", "line 1, column 14: malformed SVG: Opening and ending tag mismatch."},
       {"<svg>&nope;</svg>", "line 1, column 11: malformed SVG: Entity 'nope' not declared."},
       // The XML reader's words quote the file: shown as one line, by codes, cut short.
-      {std::string("<svg x\x02\0:y=\"1\"/>", 16), "line 1, column 16: malformed SVG: Namespace prefix 'x\\x02\\x00' not declared"},
+      {std::string("<svg x\x02\0:y=\"1\"/>", 16),
+       "line 1, column 16: malformed SVG: Namespace prefix 'x\\x02\\x00' not declared"},
       {"<svg><" + std::string(300, 'a') + ":b/></svg>",
        "line 1, column 310: malformed SVG: Namespace prefix '" + std::string(182, 'a') + "..."},
       // An entity's text that is not well-formed where it is used.

@@ -51,7 +51,8 @@ TEST(SvgTextContent, WhiteSpaceAsXmlSpaceSays) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     std::vector<SvgTextRun> runs;
-    for (std::size_t i = 0; i < c.runs.size(); ++i) runs.push_back({c.runs[i].text, c.runs[i].preserve, std::uint32_t(i)});
+    for (std::size_t i = 0; i < c.runs.size(); ++i)
+      runs.push_back({c.runs[i].text, c.runs[i].preserve, std::uint32_t(i)});
     const SvgTextChars chars = CollapseWhiteSpace(runs);
     EXPECT_EQ(Shown(chars), c.chars);
     ASSERT_EQ(chars.span.size(), chars.codes.size());
