@@ -73,13 +73,13 @@ void PrintSummary() {
   for (const int n : {1, 3}) {
     const Result& c = gComputation[n];
     if (c.ran)
-      std::printf("demo %d, computation: %.0f steps in %.3f s = %.0f steps per second\n", n,
-                  c.steps, c.seconds, c.steps / c.seconds);
+      std::printf("demo %d, computation: %.0f steps in %.3f s = %.0f steps per second\n", n, c.steps, c.seconds,
+                  c.steps / c.seconds);
     const Result& p = gPaced[n];
     if (p.ran) {
       const double ratio = p.seconds / p.nominalSeconds;
-      std::printf("demo %d, fast speed: %.3f s over %.3f s nominal = %.4f (goal <= 1.02)%s\n", n,
-                  p.seconds, p.nominalSeconds, ratio, ratio <= 1.02 ? "" : "  MISSED");
+      std::printf("demo %d, fast speed: %.3f s over %.3f s nominal = %.4f (goal <= 1.02)%s\n", n, p.seconds,
+                  p.nominalSeconds, ratio, ratio <= 1.02 ? "" : "  MISSED");
     }
   }
 }

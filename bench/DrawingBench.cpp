@@ -3,14 +3,18 @@
 // --info) and as the program itself, whose wall time and peak memory are shown at the end. The
 // goals: at most 0.5 s each and the SVG in at most 0.25 s; the SVG and the HPGL under 80 MB.
 // --export of the SVG, as G-code, HP-GL and SVG, beside its --info: within 1.5 times its time.
+// The SVG is also set beside Python's ElementTree parsing the same file, each a process of its
+// own, the quickest of three runs each: `gryx --info` in at most 0.6 of Python's time.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "drawing/Drawing.h"
 #include "drawing/InfoText.h"
@@ -59,9 +63,8 @@ std::string MakeSvg(std::size_t points, bool pens = false) {
 // paths of 100 points with a plunge before and a lift after, and an arc closing each.
 std::string MakeGcode(std::size_t bytes) {
   std::mt19937 rng(3);
-  std::string s =
-      "G20\nG90\nG17\nG64 P0.003\n#1000 = 0.100\n#1001 = 10.0\n#1002 = -0.010\n#1003 = 0.0139\n"
-      "#1004 = 0.0139\nM3 S15000\nG4 P2\nM7\nG01 Z#1000 F#1001\n";
+  std::string s = "G20\nG90\nG17\nG64 P0.003\n#1000 = 0.100\n#1001 = 10.0\n#1002 = -0.010\n#1003 = 0.0139\n"
+                  "#1004 = 0.0139\nM3 S15000\nG4 P2\nM7\nG01 Z#1000 F#1001\n";
   auto coordinate = [&] { return std::to_string(rng() % 1000) + "." + std::to_string(rng() % 1000); };
   while (s.size() < bytes) {
     s += "\nG00 Z#1000\nG00 X[#1003*" + coordinate() + "] Y[#1004*" + coordinate() + "]\nG01 Z#1002\n";
@@ -129,8 +132,42 @@ void RunInfo(const char* label, const std::string& path) {
 void RunExport(const char* label, const std::string& path, const std::string& out) {
   const ProgramRun r = RunProgram(GRYX_BINARY, {"--export", path, out});
   if (!r.started) return (void)std::printf("%s: could not run %s\n", label, GRYX_BINARY);
-  std::printf("gryx --export %-10s %.3f s, peak memory %.1f MB, exit %d, %.1f MB written\n", label, r.seconds,
-              r.peakMB, r.exit, double(fs::file_size(out)) / 1e6);
+  std::printf("gryx --export %-10s %.3f s, peak memory %.1f MB, exit %d, %.1f MB written\n", label, r.seconds, r.peakMB,
+              r.exit, double(fs::file_size(out)) / 1e6);
+}
+
+// The quickest of `runs` runs of a program: wall seconds, 0 when it did not run.
+double Quickest(const std::string& program, const std::vector<std::string>& args, int runs) {
+  double best = 0;
+  for (int i = 0; i < runs; ++i) {
+    const ProgramRun r = RunProgram(program, args);
+    if (!r.started || r.exit != 0) return 0;
+    best = i == 0 ? r.seconds : std::min(best, r.seconds);
+  }
+  return best;
+}
+
+// The interpreter that `python3` in a shell is: asked itself, so that a launcher in PATH (pyenv's
+// shims are shell scripts) does not count as Python's time.
+std::string Python() {
+  FILE* p = ::popen("python3 -c 'import sys; print(sys.executable)' 2>/dev/null", "r");
+  if (!p) return "python3";
+  char line[4096] = {};
+  const bool read = std::fgets(line, sizeof line, p) != nullptr;
+  ::pclose(p);
+  std::string path = read ? line : "";
+  while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) path.pop_back();
+  return path.empty() ? "python3" : path;
+}
+
+// As `python3 -c 'import xml.etree.ElementTree as E; E.parse(f)'`, typed in a shell, runs.
+void CompareWithPython(const std::string& svg) {
+  const double gryx = Quickest(GRYX_BINARY, {"--info", svg}, 3);
+  const double python =
+      Quickest(Python(), {"-c", "import sys, xml.etree.ElementTree as E; E.parse(sys.argv[1])", svg}, 3);
+  if (gryx == 0 || python == 0) return (void)std::printf("(10 MB SVG) beside Python: could not run both\n");
+  std::printf("(10 MB SVG) gryx --info %.3f s, Python's ElementTree parse %.3f s: %.2f of its time (goal 0.6)\n", gryx,
+              python, gryx / python);
 }
 
 }  // namespace
@@ -151,5 +188,6 @@ int main(int argc, char** argv) {
     for (const char* out : {"million.gcode", "million.plt", "million-out.svg"})
       RunExport(out, files.svg, (files.dir / out).string());
   }
+  CompareWithPython(files.svg);
   benchmark::Shutdown();
 }

@@ -138,13 +138,15 @@ int main(int argc, char** argv) {
   const Result<Drawing> drawing = LoadDrawing(path);
   if (!drawing) return std::fprintf(stderr, "%s\n", drawing.reason().c_str()), 1;
   const Plan plan = PlanDrawing(drawing->strokes, {0, 0}, false);
-  std::printf("million.svg: %zu bytes, %s steps\n", std::size_t(fs::file_size(path)), std::to_string(Steps(plan)).c_str());
+  std::printf("million.svg: %zu bytes, %s steps\n", std::size_t(fs::file_size(path)),
+              std::to_string(Steps(plan)).c_str());
 
   // --render's sheet: the same steps, no pacing, no picture but the dots.
   auto start = Clock::now();
   const auto sheet = PlotOnFreshSheet(plan);
   const double render = Seconds(start);
-  std::printf("--render's plot of the plan: %.3f s, %.1f million steps a second\n", render, double(Steps(plan)) / render / 1e6);
+  std::printf("--render's plot of the plan: %.3f s, %.1f million steps a second\n", render,
+              double(Steps(plan)) / render / 1e6);
 
   // Without a window: the machine's own cost per step at full speed.
   {
@@ -168,8 +170,7 @@ int main(int argc, char** argv) {
   std::printf("full speed in the window: read, plan and plot, as a drop, %.3f s; the steps %.3f s, %.2f million a"
               " second, %.2f x --render's time; sheet as --render's: %s\n",
               full.seconds, full.steppingSeconds, double(full.steps) / full.steppingSeconds / 1e6,
-              full.steppingSeconds / render,
-              form->m.scene.baseMap->SamePixels(*sheet) ? "yes" : "NO");
+              full.steppingSeconds / render, form->m.scene.baseMap->SamePixels(*sheet) ? "yes" : "NO");
   PrintX("  at full speed", full);
   Home(form->m);
   // 1500 steps at "fast": some 3.5 s.

@@ -52,7 +52,8 @@ std::string Segments(int count) {
   for (std::string& d : paths) {
     const double x = at(rng), y = at(rng), a = angle(rng), l = length(rng);
     Add(d, 'M', std::round(x), std::round(y));
-    Add(d, 'L', std::round(std::clamp(x + l * std::cos(a), 0.0, 600.0)), std::round(std::clamp(y + l * std::sin(a), 0.0, 600.0)));
+    Add(d, 'L', std::round(std::clamp(x + l * std::cos(a), 0.0, 600.0)),
+        std::round(std::clamp(y + l * std::sin(a), 0.0, 600.0)));
   }
   return Svg(paths);
 }

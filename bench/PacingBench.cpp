@@ -44,9 +44,9 @@ struct Rig {
 Rig* gRig = nullptr;
 
 struct Result {
-  double ratio = 0;      // mean actual duration / nominal period
-  double procUs = 0;     // mean processing time, microseconds
-  double period = 0;     // nominal period, microseconds
+  double ratio = 0;   // mean actual duration / nominal period
+  double procUs = 0;  // mean processing time, microseconds
+  double period = 0;  // nominal period, microseconds
   bool ran = false;
 };
 Result gStraight, gDiagonal;
@@ -81,10 +81,10 @@ BENCHMARK(BM_PacedStepFastDiagonal)->Iterations(500)->UseRealTime()->Unit(benchm
 
 void PrintSummary(const char* what, const Result& r) {
   if (!r.ran) return;
-  std::printf("%-9s fast step: mean duration / nominal %5.0f us = %.4f (goal <= 1.02)%s\n", what,
-              r.period, r.ratio, r.ratio <= 1.02 ? "" : "  MISSED");
-  std::printf("%-9s fast step: processing %.1f us = %.2f %% of the %5.0f us period\n", what,
-              r.procUs, 100.0 * r.procUs / r.period, r.period);
+  std::printf("%-9s fast step: mean duration / nominal %5.0f us = %.4f (goal <= 1.02)%s\n", what, r.period, r.ratio,
+              r.ratio <= 1.02 ? "" : "  MISSED");
+  std::printf("%-9s fast step: processing %.1f us = %.2f %% of the %5.0f us period\n", what, r.procUs,
+              100.0 * r.procUs / r.period, r.period);
 }
 
 // The window's clock records the readings around each step's work.

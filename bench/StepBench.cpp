@@ -46,8 +46,8 @@ void BM_MovingPart(benchmark::State& state) {
   Bench b;
   Scene& s = b.m->scene;
   const Carriage& c = b.m->carriage;
-  static void (*const parts[])(Scene&, const Carriage&) = {DrawGantry, DrawCarriage, DrawCornerSpokes,
-                                                           DrawGantrySpokes, DrawBeltMarks};
+  static void (*const parts[])(Scene&, const Carriage&) = {DrawGantry, DrawCarriage, DrawCornerSpokes, DrawGantrySpokes,
+                                                           DrawBeltMarks};
   const auto part = parts[state.range(0)];
   for (auto _ : state) {
     part(s, c);

@@ -6,10 +6,8 @@
 #include <string>
 
 #include "drawing/text/Glyphs.h"
-#include "drawing/text/Jhf.h"
-
-extern const char kJhf_futural[], kJhf_futuram[], kJhf_timesr[], kJhf_timesi[], kJhf_timesrb[],
-    kJhf_timesib[], kJhf_scripts[], kJhf_gothiceng[], kJhf_rowmans[], kJhf_greeks[], kJhf_cyrillic[];
+#include "hershey/Jhf.h"
+#include "hershey/JhfTexts.h"
 
 namespace {
 
@@ -35,7 +33,11 @@ void BM_PlaceText(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * page.size());
   state.SetLabel(std::string(FaceName(face)));
 }
-BENCHMARK(BM_PlaceText)->Arg(int(Face::Sans))->Arg(int(Face::SerifBold))->Arg(int(Face::Mono))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaceText)
+    ->Arg(int(Face::Sans))
+    ->Arg(int(Face::SerifBold))
+    ->Arg(int(Face::Mono))
+    ->Unit(benchmark::kMillisecond);
 
 void BM_MeasureRun(benchmark::State& state) {
   const std::u32string page = Page();

@@ -175,10 +175,8 @@ void PrintSummary() {
               kLateUs, late, n, lateInWait);
   std::printf("wall time over nominal: %.3f s / %.3f s = %.4f (goal <= 1.003)\n", wall, nominalUs * 1e-6,
               wall / (nominalUs * 1e-6));
-  if (rig.xCpuSeconds >= 0)
-    std::printf("X server: %.1f %% of a core\n", 100 * rig.xCpuSeconds / wall);
-  else
-    std::printf("X server: CPU time not read (XVFB_PID not set)\n");
+  if (rig.xCpuSeconds >= 0) std::printf("X server: %.1f %% of a core\n", 100 * rig.xCpuSeconds / wall);
+  else std::printf("X server: CPU time not read (XVFB_PID not set)\n");
 }
 
 // The window as the program shows it, given time to map and take its first paint.

@@ -17,7 +17,11 @@ inline std::string WhyNotOneClearLine(std::string_view text) {
     if (c < 0x20 || c == 0x7f) return "control character " + std::to_string(c) + " at byte " + std::to_string(i);
     // UTF-8: the lead byte gives the length; continuation bytes are 10xxxxxx; no overlong
     // forms, surrogates or code points past U+10FFFF.
-    const std::size_t n = c < 0x80 ? 1 : c >= 0xc2 && c <= 0xdf ? 2 : c >= 0xe0 && c <= 0xef ? 3 : c >= 0xf0 && c <= 0xf4 ? 4 : 0;
+    const std::size_t n = c < 0x80                 ? 1
+                          : c >= 0xc2 && c <= 0xdf ? 2
+                          : c >= 0xe0 && c <= 0xef ? 3
+                          : c >= 0xf0 && c <= 0xf4 ? 4
+                                                   : 0;
     if (n == 0 || i + n > text.size()) return "not UTF-8 at byte " + std::to_string(i);
     for (std::size_t k = 1; k < n; ++k)
       if ((static_cast<unsigned char>(text[i + k]) & 0xc0) != 0x80) return "not UTF-8 at byte " + std::to_string(i);

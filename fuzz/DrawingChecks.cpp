@@ -27,7 +27,8 @@ void CheckPlan(const Strokes& s, const Plan& plan, bool fileOrder) {
   }
   if (plan.stats.strokes != s.Count())
     Fault("not every stroke planned once", std::to_string(plan.stats.strokes) + " of " + std::to_string(s.Count()));
-  if (fileOrder && draws != s.points.size() - s.Count()) Fault("a point drawn more or less than once", std::to_string(draws) + " draws");
+  if (fileOrder && draws != s.points.size() - s.Count())
+    Fault("a point drawn more or less than once", std::to_string(draws) + " draws");
   if (plan.stats.penLifts == 0 || plan.stats.penLifts > plan.stats.strokes)
     Fault("pen lifts beyond the strokes", std::to_string(plan.stats.penLifts) + " lifts");
 }
@@ -39,11 +40,13 @@ void CheckStrokes(const Strokes& s) {
   if (s.points.size() > kMaxPoints) Fault("more fitted points than the limit", std::to_string(s.points.size()));
   for (std::size_t i = 0; i < s.Count(); ++i) {
     const std::string which = "stroke " + std::to_string(i);
-    if (s.starts[i] >= s.points.size() || (i > 0 && s.starts[i] <= s.starts[i - 1])) Fault("an empty fitted stroke", which);
+    if (s.starts[i] >= s.points.size() || (i > 0 && s.starts[i] <= s.starts[i - 1]))
+      Fault("an empty fitted stroke", which);
     const auto stroke = s.Stroke(i);
     for (std::size_t k = 0; k < stroke.size(); ++k) {
       if (!OnPaper(stroke[k])) Fault("a fitted point off the square", Shown(stroke[k]) + " in " + which);
-      if (k > 0 && stroke[k] == stroke[k - 1]) Fault("a fitted point repeated in a row", Shown(stroke[k]) + " in " + which);
+      if (k > 0 && stroke[k] == stroke[k - 1])
+        Fault("a fitted point repeated in a row", Shown(stroke[k]) + " in " + which);
     }
   }
 }

@@ -20,7 +20,7 @@ double Number(FuzzedDataProvider& in) {
     case 1: return in.ConsumeFloatingPointInRange(-kMaxCoordinate, kMaxCoordinate);
     case 2: return in.ConsumeIntegralInRange(-3, 3) * std::ldexp(1.0, in.ConsumeIntegralInRange(-1074, 30));
     case 3: return in.ConsumeIntegralInRange(-64, 64) * (std::numbers::pi / 8);  // sweeps of whole turns and parts
-    default: return in.ConsumeFloatingPoint<double>();  // anything, the infinities and NaN too
+    default: return in.ConsumeFloatingPoint<double>();                           // anything, the infinities and NaN too
   }
 }
 

@@ -6,11 +6,6 @@
 
 #include "fuzz/ClearLine.h"
 
-#include <QtGlobal>
-#ifdef GRYX_FUZZ_GUI_APP
-#include <QGuiApplication>
-#endif
-
 namespace {
 
 // Bytes as a terminal can show them: printable ASCII as it is, the rest as \xNN, cut at 300.
@@ -45,19 +40,4 @@ void CheckMessage(std::string_view kind, std::string_view text) {
 void CheckRead(const ReadOutcome& read) {
   if (!read) return CheckMessage("refusal", read.reason());
   for (const std::string& w : read->warnings.texts) CheckMessage("warning", w);
-}
-
-// Qt's own warnings about an input are dropped: they only slow the run down. A drawing library
-// that paints with QPainter needs a GUI application (offscreen), kept until the process ends.
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-#ifdef GRYX_FUZZ_GUI_APP
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static int argc = 1;
-  static char name[] = "gryx-fuzz";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication* const app = new QGuiApplication(argc, argv);
-  (void)app;
-#endif
-  return 0;
 }

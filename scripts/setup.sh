@@ -9,9 +9,9 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev libx11-dev
   hershey-fonts-data fonts-liberation2 fontconfig locales-all
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick openbox
   desktop-file-utils appstream dpkg-dev file
-  librsvg2-bin zlib1g-dev
+  librsvg2-bin zlib1g-dev libexpat1-dev clang-format
   libpolyclipping-dev libgeos-dev
   "$@"
 )

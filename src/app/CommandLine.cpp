@@ -21,9 +21,7 @@ std::optional<CommandLine::Mode> WindowlessMode(const std::string& option) {
 }
 
 // The usage, with the reason that the arguments are wrong.
-CommandLine Refused(const std::string& reason) {
-  return {.mode = CommandLine::Mode::Usage, .reason = reason};
-}
+CommandLine Refused(const std::string& reason) { return {.mode = CommandLine::Mode::Usage, .reason = reason}; }
 
 // "--hatch", "--hatch=STEPS" or "--hatch=STEPS,DEGREES": a spacing of 0.5 to 100 steps, an angle
 // of -360 to 360 degrees.
@@ -64,7 +62,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       names.push_back(a);
       continue;
     }
-    if (const ExportOptionKind kind = ExportOptionOf(a); kind != ExportOptionKind::None && c.mode == CommandLine::Mode::Export) {
+    if (const ExportOptionKind kind = ExportOptionOf(a);
+        kind != ExportOptionKind::None && c.mode == CommandLine::Mode::Export) {
       const bool valued = kind == ExportOptionKind::Value;
       if (valued && i + 1 == args.size()) return Refused(a + ": give its value after it");
       const std::string why = SetExportOption(c.exportOptions, a, valued ? args[++i] : "");

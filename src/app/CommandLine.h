@@ -33,11 +33,11 @@ struct CommandLine {
   HidingOptions hiding{};
   bool fullSpeed = false;  // the window's "Plot at full speed"
   bool onePen = false;     // --one-pen: every stroke in the machine's one pen, whatever its colour
-  std::string file{};  // empty: the window without a drawing
-  std::string out{};   // --render's or --preview's PNG, --export's file
+  std::string file{};      // empty: the window without a drawing
+  std::string out{};       // --render's or --preview's PNG, --export's file
   ExportOptions exportOptions{};
   ExportFormat exportFormat = ExportFormat::Gcode;  // by out's suffix
-  std::string reason{};  // with Mode::Usage, when one is known: said before the usage line
+  std::string reason{};                             // with Mode::Usage, when one is known: said before the usage line
 };
 
 // args without the program's name. Anything but the forms above gives Mode::Usage.

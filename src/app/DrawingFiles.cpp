@@ -24,8 +24,8 @@
 
 void DrawingSession::AskForDrawing() {
   if (ClosedOrNone(openDialog)) {
-    const QString folder =
-        lastDrawing ? QFileInfo(QString::fromStdString(lastDrawing->path)).absolutePath() : QString();
+    const QString folder = lastDrawing ? QFileInfo(QString::fromStdString(lastDrawing->path)).absolutePath()
+                                       : QString();
     openDialog = new QFileDialog(&form_, "Plot a drawing", folder, QString::fromStdString(OpenDialogFilter()));
     // Any name is taken, and a wrong one gets this window's message: the dialog's own "file not
     // found" box would be modal.
@@ -40,8 +40,7 @@ void DrawingSession::AskForDrawing() {
 
 void DrawingSession::Drop(const std::vector<std::string>& files) {
   if (files.size() == 1) return PlotFile(files.front());
-  ShowMessage("Drop one drawing file at a time: " + std::to_string(files.size()) +
-              " files were dropped.");
+  ShowMessage("Drop one drawing file at a time: " + std::to_string(files.size()) + " files were dropped.");
 }
 
 void DrawingSession::QueuePlotFile(const std::string& path) {
@@ -88,7 +87,8 @@ void DrawingSession::Plot(ReadDrawing read) {
   const bool shorter = shorterItem->isChecked();
   const Plan plan = PlanDrawing(read.drawing.strokes, {x, y}, shorter, read.drawing.pens);
   const std::string name = read.drawing.name;
-  lastDrawing = LastDrawing{.path = read.path, .drawing = std::move(read.drawing), .from = {x, y}, .serial = ++drawingsRead};
+  lastDrawing =
+      LastDrawing{.path = read.path, .drawing = std::move(read.drawing), .from = {x, y}, .serial = ++drawingsRead};
   lastDrawing->stats[shorter] = plan.stats;
   previewItem->setEnabled(true);
   ShowSummary();
@@ -97,8 +97,7 @@ void DrawingSession::Plot(ReadDrawing read) {
 }
 
 void DrawingSession::ShowMessage(const std::string& text) {
-  if (!messageBox)
-    messageBox = new QMessageBox(QMessageBox::Warning, "Gryx simulator", "", QMessageBox::Ok, &form_);
+  if (!messageBox) messageBox = new QMessageBox(QMessageBox::Warning, "Gryx simulator", "", QMessageBox::Ok, &form_);
   messageBox->setText(QString::fromStdString(text));
   ShowNonModal(messageBox);
 }

@@ -97,5 +97,5 @@ void DrawingSession::ShowSummary() {
     stats = PlanDrawing(d.strokes, lastDrawing->from, shorterItem->isChecked(), d.pens).stats;
   }
   summaryItem->setText(QString::fromStdString(DrawingSummary(lastDrawing->drawing, *stats, m.pacing.speedIndex) +
-                                                  WarningCount(lastDrawing->drawing.warnings.size())));
+                                              WarningCount(lastDrawing->drawing.warnings.size())));
 }

@@ -29,7 +29,7 @@ struct LastDrawing {
   Drawing drawing;
   StepPoint from{};  // where its plot began: the summary's figures are of plans from there
   // The plan's figures in file order [0] and in the shorter travel order [1], each once asked for.
-  std::optional<PlanStats> stats[2];
+  std::optional<PlanStats> stats[2]{};
   std::uint64_t serial = 0;  // tells one drawing read from the next
 };
 
@@ -114,9 +114,9 @@ public:
   QPointer<QFileDialog> exportDialog;
   QMessageBox* messageBox = nullptr;
   QMessageBox* overwriteBox = nullptr;
-  QString overwritePath;  // the file overwriteBox asks about
+  QString overwritePath;                                  // the file overwriteBox asks about
   std::function<void(const std::string&)> overwriteWith;  // what writes it once the user agrees
-  TPreviewWindow* previewWindow = nullptr;  // made when first asked for, non-modal
+  TPreviewWindow* previewWindow = nullptr;                // made when first asked for, non-modal
   // The warnings of the drawing plotted last, shown once as it begins; hidden by its close button
   // or by the next drawing without warnings.
   TWarningBar* warningBar = nullptr;

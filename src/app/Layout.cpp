@@ -28,15 +28,15 @@ Button* PlaceButton(Button* b, int left, int top, int width, int height, const T
   return b;
 }
 
-TSpeedButton* MakeSpeedButton(QWidget* parent, int left, int top, int width, int height,
-                              const char* caption, const TFont& font, int tag) {
+TSpeedButton* MakeSpeedButton(QWidget* parent, int left, int top, int width, int height, const char* caption,
+                              const TFont& font, int tag) {
   auto* b = PlaceButton(new TSpeedButton(parent), left, top, width, height, font, tag);
   b->SetCaption(caption);
   return b;
 }
 
-TButton* MakeButton(QWidget* parent, int left, int top, int width, int height, const char* caption,
-                    const TFont& font, int tag) {
+TButton* MakeButton(QWidget* parent, int left, int top, int width, int height, const char* caption, const TFont& font,
+                    int tag) {
   auto* b = PlaceButton(new TButton(parent), left, top, width, height, font, tag);
   b->setText(caption);
   return b;
@@ -60,8 +60,7 @@ void TForm1::CreateControls() {
   PaintBox1->OnPaint = [this](TControl* s) { PaintBox1Paint(s); };
 
   timelabel = MakeLabel(this, 920, 864, 129, 21, "",
-                        {.Name = "Arial", .Height = 13, .Color = clWindowText, .Bold = true},
-                        false);
+                        {.Name = "Arial", .Height = 13, .Color = clWindowText, .Bold = true}, false);
   Label1 = MakeLabel(this, 920, 840, 101, 16, "proc.time (usecs)");
 
   resetBtn = MakeSpeedButton(this, 920, 8, 73, 33, "reset", kBigRed, 0);
@@ -85,9 +84,7 @@ void TForm1::CreateControls() {
   fastBtn = MakeSpeedButton(this, 1024, 248, 49, 22, "fast", kWindowFont, 3);
   for (TSpeedButton* b : {slowBtn, normalBtn, fastBtn}) {
     b->SetGroup(speedGroup);
-    b->OnMouseDown = [this](TControl* s, TMouseButton btn, int x, int y) {
-      slowBtnMouseDown(s, btn, x, y);
-    };
+    b->OnMouseDown = [this](TControl* s, TMouseButton btn, int x, int y) { slowBtnMouseDown(s, btn, x, y); };
   }
   normalBtn->SetDown(true);
 
@@ -98,13 +95,9 @@ void TForm1::CreateControls() {
 
   penmoveBox = new TPaintBox(this);
   penmoveBox->SetBounds(920, 504, 120, 120);
-  penmoveBox->OnMouseDown = [this](TControl* s, TMouseButton b, int x, int y) {
-    penmoveBoxMouseDown(s, b, x, y);
-  };
+  penmoveBox->OnMouseDown = [this](TControl* s, TMouseButton b, int x, int y) { penmoveBoxMouseDown(s, b, x, y); };
   penmoveBox->OnMouseMove = [this](TControl* s, int x, int y) { penmoveBoxMouseMove(s, x, y); };
-  penmoveBox->OnMouseUp = [this](TControl* s, TMouseButton b, int x, int y) {
-    penmoveBoxMouseUp(s, b, x, y);
-  };
+  penmoveBox->OnMouseUp = [this](TControl* s, TMouseButton b, int x, int y) { penmoveBoxMouseUp(s, b, x, y); };
   penmoveBox->OnPaint = [this](TControl* s) { penmoveBoxPaint(s); };
 
   Label12 = MakeLabel(this, 920, 912, 137, 19, "Velnora Software",
@@ -118,12 +111,11 @@ void TForm1::CreateControls() {
   stepBtn->setText("step mode");
 
   demoBtn1 = MakeButton(this, 920, 72, 75, 33, "demo 1", kBigBlue, 1);
-  BitBtn2 = MakeButton(this, 1000, 112, 73, 33, "stop",
-                       {.Name = "Arial", .Height = 16, .Color = clFuchsia, .Bold = true}, 0);
+  BitBtn2 =
+      MakeButton(this, 1000, 112, 73, 33, "stop", {.Name = "Arial", .Height = 16, .Color = clFuchsia, .Bold = true}, 0);
   demoBtn2 = MakeButton(this, 1000, 72, 75, 33, "demo 2", kBigBlue, 2);
   demoBtn3 = MakeButton(this, 920, 112, 73, 33, "demo 3", kBigBlue, 3);
-  for (TButton* b : {demoBtn1, demoBtn2, demoBtn3})
-    b->OnClick = [this](TControl* s) { demoBtn1Click(s); };
+  for (TButton* b : {demoBtn1, demoBtn2, demoBtn3}) b->OnClick = [this](TControl* s) { demoBtn1Click(s); };
   BitBtn2->OnClick = [this](TControl* s) { BitBtn2Click(s); };
 
   QWidget::setTabOrder(stepBtn, demoBtn1);

@@ -30,11 +30,13 @@ void DrawingSession::AskForExportFile() {
     exportDialog->setOption(QFileDialog::DontConfirmOverwrite);
     exportDialog->selectFile(SuggestedExportName(*lastDrawing));
     exportDialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(exportDialog, &QFileDialog::filterSelected, exportDialog, [d = exportDialog](const QString& filter) {
-      // The suffix the chosen format's first pattern gives: "G-code (*.gcode *.nc)" gives gcode.
-      const qsizetype star = filter.indexOf("*.");
-      if (star >= 0) d->setDefaultSuffix(filter.mid(star + 2).section(QRegularExpression("[ )]"), 0, 0));
-    });
+    QObject::connect(exportDialog, &QFileDialog::filterSelected, exportDialog,
+                     [d = exportDialog](const QString& filter) {
+                       // The suffix the chosen format's first pattern gives: "G-code (*.gcode *.nc)" gives gcode.
+                       const qsizetype star = filter.indexOf("*.");
+                       if (star >= 0)
+                         d->setDefaultSuffix(filter.mid(star + 2).section(QRegularExpression("[ )]"), 0, 0));
+                     });
     QObject::connect(exportDialog, &QFileDialog::fileSelected, &form_, [this](const QString& file) {
       if (QFileInfo::exists(file)) return AskToReplace(file, [this](const std::string& p) { ExportPlan(p); });
       ExportPlan(file.toStdString());

@@ -39,7 +39,7 @@ public:
 
 private:
   PlanCursor cursor_;
-  bool inMove_ = false;  // at Place(), a move begun
+  bool inMove_ = false;        // at Place(), a move begun
   PlanOp op_ = PlanOp::PenUp;  // of the action at Place()
 };
 

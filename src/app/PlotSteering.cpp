@@ -68,7 +68,8 @@ namespace {
 
 // The preview's frame beside the window's, on the window's screen; the frame round the preview is
 // taken to be the window manager's frame round the main window, as measured there.
-void PlaceBesideTheWindow(QWidget& preview, const QWidget& window) {
+void PlaceBesideTheWindow(QWidget& preview, const QWidget& form) {
+  const QWidget& window = *form.window();  // the form's own, or the one that scrolls it
   const QScreen* screen = window.screen();
   if (!screen) return;
   const QRect a = screen->availableGeometry();

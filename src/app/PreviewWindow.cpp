@@ -31,7 +31,9 @@ void TPreviewWindow::Refresh() {
   if (!form_.drawings.lastDrawing) return;
   std::int16_t x, y;
   GetPosition(m.carriage, x, y);
-  const Source source{.drawing = form_.drawings.lastDrawing->serial, .from = {x, y}, .shorterTravel = form_.drawings.shorterItem->isChecked()};
+  const Source source{.drawing = form_.drawings.lastDrawing->serial,
+                      .from = {x, y},
+                      .shorterTravel = form_.drawings.shorterItem->isChecked()};
   // Planning a large drawing takes long enough to hold up a movement's steps.
   const bool moving = m.pacing.movementDepth > 0 || m.pacing.holdDepth > 0;
   if (preview_ && (shown_ == source || moving)) return;
@@ -59,4 +61,3 @@ void TPreviewWindow::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   p.drawImage(e->rect().topLeft(), image_, e->rect());
 }
-

@@ -32,9 +32,9 @@ protected:
 private:
   // What the picture was made of.
   struct Source {
-    std::uint64_t plot = 0;     // a running plot's serial, or 0
-    std::uint64_t drawing = 0;  // else the last drawing's serial,
-    StepPoint from{};           // planned from here
+    std::uint64_t plot = 0;      // a running plot's serial, or 0
+    std::uint64_t drawing = 0;   // else the last drawing's serial,
+    StepPoint from{};            // planned from here
     bool shorterTravel = false;  // in this order
     bool operator==(const Source&) const = default;
   };

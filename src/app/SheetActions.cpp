@@ -42,8 +42,8 @@ void DrawingSession::AskForSheetFile() {
 
 void DrawingSession::AskToReplace(const QString& file, std::function<void(const std::string&)> write) {
   if (!overwriteBox) {
-    overwriteBox = new QMessageBox(QMessageBox::Question, "Gryx simulator", "",
-                                   QMessageBox::Yes | QMessageBox::No, &form_);
+    overwriteBox =
+        new QMessageBox(QMessageBox::Question, "Gryx simulator", "", QMessageBox::Yes | QMessageBox::No, &form_);
     QObject::connect(overwriteBox, &QMessageBox::buttonClicked, &form_, [this](QAbstractButton* b) {
       if (overwriteBox->standardButton(b) == QMessageBox::Yes && overwriteWith)
         overwriteWith(overwritePath.toStdString());

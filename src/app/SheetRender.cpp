@@ -64,7 +64,8 @@ std::string WritePng(const QImage& image, const std::string& path) {
   QSaveFile file(QString::fromStdString(path));
   if (!file.open(QIODevice::WriteOnly)) return "cannot be written: " + file.errorString().toStdString();
   if (!image.save(&file, "PNG")) {
-    const std::string reason = file.error() != QFileDevice::NoError ? file.errorString().toStdString() : "the image could not be encoded";
+    const std::string reason = file.error() != QFileDevice::NoError ? file.errorString().toStdString()
+                                                                    : "the image could not be encoded";
     file.cancelWriting();
     return "cannot be written: " + reason;
   }
@@ -72,4 +73,6 @@ std::string WritePng(const QImage& image, const std::string& path) {
   return {};
 }
 
-std::string WriteSheetPng(const TBitmap& baseMap, const std::string& path) { return WritePng(SheetImage(baseMap), path); }
+std::string WriteSheetPng(const TBitmap& baseMap, const std::string& path) {
+  return WritePng(SheetImage(baseMap), path);
+}

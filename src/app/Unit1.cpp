@@ -78,12 +78,8 @@ void TForm1::FormCreate() {
     b->OnPaint = [this](TControl* s) { MLboxpaint(s); };
     b->OnMouseEnter = [this](TControl* s) { MLboxEnter(s); };
     b->OnMouseLeave = [this](TControl* s) { MLboxLeave(s); };
-    b->OnMouseDown = [this](TControl* s, TMouseButton btn, int x, int y) {
-      MLBoxMouseDown(s, btn, x, y);
-    };
-    b->OnMouseUp = [this](TControl* s, TMouseButton btn, int x, int y) {
-      MLboxMouseUp(s, btn, x, y);
-    };
+    b->OnMouseDown = [this](TControl* s, TMouseButton btn, int x, int y) { MLBoxMouseDown(s, btn, x, y); };
+    b->OnMouseUp = [this](TControl* s, TMouseButton btn, int x, int y) { MLboxMouseUp(s, btn, x, y); };
   }
 
   // Before the first step the window shows the carriage at the origin, 0.0 in both position
@@ -120,8 +116,7 @@ void TForm1::FormDestroy() {
 
 void TForm1::FormPaint(TControl*) {
   DrawBevel(PaintBox1, 2, clGray, clGray);
-  for (Tvel7ELBox* b : {MLbox1, MLbox2, MLbox3, MLbox4})
-    DrawBevel(b, 2, kRestingColor, kRestingColor);
+  for (Tvel7ELBox* b : {MLbox1, MLbox2, MLbox3, MLbox4}) DrawBevel(b, 2, kRestingColor, kRestingColor);
   DrawBevel(procbox, 2, clGray, clGray);
 }
 
@@ -131,7 +126,7 @@ void TForm1::resetBtnClick(TControl*) { ::resetBtnClick(m); }
 void TForm1::eraseBtnClick(TControl*) { ::eraseBtnClick(m.scene, m.carriage); }
 void TForm1::slowBtnMouseDown(TControl* Sender, TMouseButton, int, int) {
   ::slowBtnMouseDown(m, Sender->Tag);
-  drawings.fullSpeedItem->setChecked(false);  // the plots paced again, from their next step
+  drawings.fullSpeedItem->setChecked(false);       // the plots paced again, from their next step
   if (m.demo.plots.innermost) ShowPlotProgress();  // the time left at the new speed
 }
 void TForm1::procboxPaint(TControl*) { ::procboxPaint(readouts); }
@@ -154,9 +149,7 @@ void TForm1::MLboxLeave(TControl* Sender) { ::MLboxLeave(AsBox(Sender)); }
 void TForm1::MLBoxMouseDown(TControl* Sender, TMouseButton Button, int X, int Y) {
   ::MLBoxMouseDown(m, AsBox(Sender), Button, X, Y);
 }
-void TForm1::MLboxMouseUp(TControl* Sender, TMouseButton, int, int) {
-  ::MLboxMouseUp(m, AsBox(Sender));
-}
+void TForm1::MLboxMouseUp(TControl* Sender, TMouseButton, int, int) { ::MLboxMouseUp(m, AsBox(Sender)); }
 
 void TForm1::PaintBox1ContextPopup(TControl*, int X, int Y) { drawings.Popup(PaintBox1->mapToGlobal(QPoint(X, Y))); }
 void TForm1::FormDropFiles(TControl*, const std::vector<std::string>& files) { drawings.Drop(files); }

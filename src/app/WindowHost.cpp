@@ -4,9 +4,7 @@
 #include "platform/qt/Form.h"
 #include "platform/qt/Pump.h"
 
-void WindowHost::ShowPosition(std::int16_t posX, std::int16_t posY) {
-  ::ShowPosition(readouts_, posX, posY);
-}
+void WindowHost::ShowPosition(std::int16_t posX, std::int16_t posY) { ::ShowPosition(readouts_, posX, posY); }
 void WindowHost::ShowProcTime(std::int64_t ticks) { ::ShowProcTime(readouts_, time_, ticks); }
 void WindowHost::ShowUsage(float fraction) { ::ShowUsage(readouts_, fraction); }
 void WindowHost::ShowStepRate(double microsPerStep, double stepsPerSecond) {

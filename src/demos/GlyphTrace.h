@@ -20,9 +20,8 @@ struct TraceNeighbour {
   std::int8_t dx, dy;
   std::uint8_t code;
 };
-inline constexpr TraceNeighbour traceNeighbours[8] = {{0, 1, 6},  {1, 0, 0},   {1, 1, 7},
-                                                      {-1, 1, 5}, {-1, 0, 4},  {-1, -1, 3},
-                                                      {0, -1, 2}, {1, -1, 1}};
+inline constexpr TraceNeighbour traceNeighbours[8] = {{0, 1, 6},  {1, 0, 0},   {1, 1, 7},  {-1, 1, 5},
+                                                      {-1, 0, 4}, {-1, -1, 3}, {0, -1, 2}, {1, -1, 1}};
 
 struct GlyphPoint {
   std::int8_t col, row;

@@ -180,7 +180,10 @@ void PlotPlan(MachineCore& m, DemoState& d, const Plan& plan, std::string_view n
   if (!movement.Entered()) return;
   SetPen(m, false);
   d.demoRunning = true;
-  PlotRun run{.plan = &plan, .name = std::string(name), .start = Position(m.carriage), .progress = ProgressOf(plan.stats)};
+  PlotRun run{.plan = &plan,
+              .name = std::string(name),
+              .start = Position(m.carriage),
+              .progress = ProgressOf(plan.stats)};
   const InnermostPlot innermost(m, d.plots, run);
   const TraceColour colour(m.carriage);
   if (!plan.pens.empty()) m.carriage.penColor = plan.pens[0].ink.colour;

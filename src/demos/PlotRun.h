@@ -16,11 +16,11 @@ inline constexpr std::uint32_t kProgressIntervalMs = 250;
 
 struct PlotRun {
   const Plan* plan = nullptr;
-  std::string name;        // the drawing's, as the caption shows it
+  std::string name;          // the drawing's, as the caption shows it
   std::uint64_t serial = 0;  // tells one plot from the next
-  StepPoint start{};       // where the carriage stood as it began: the plan's start
+  StepPoint start{};         // where the carriage stood as it began: the plan's start
   PlanProgress progress{};
-  PlanPlace place{};        // where it stands in its plan
+  PlanPlace place{};  // where it stands in its plan
   // At full speed, the steps a second measured over the last frames; 0 while paced.
   double stepsPerSecond = 0;
   bool pauseWanted = false;  // the window's choice: pause before the next step, or resume

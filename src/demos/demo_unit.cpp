@@ -30,8 +30,7 @@ CurveTarget CurvePoint(std::uint8_t demo, std::uint16_t i) {
     return {ToSteps((std::sin(a) + std::sin(b)) * 150.0), ToSteps((std::cos(a) + std::cos(b)) * 150.0)};
   }
   const double a = Angle(9, i), b = Angle(7, i);
-  return {ToSteps(((std::sin(a) * 500.0) * std::cos(a)) * std::sin(b)),
-          ToSteps((std::sin(a) * 275.0) * std::cos(b))};
+  return {ToSteps(((std::sin(a) * 500.0) * std::cos(a)) * std::sin(b)), ToSteps((std::sin(a) * 275.0) * std::cos(b))};
 }
 
 void RunDemo(MachineCore& m, DemoState& d, std::uint8_t n) {
@@ -52,8 +51,6 @@ void RunDemo(MachineCore& m, DemoState& d, std::uint8_t n) {
   SetPen(m, false);
 }
 
-void demoBtn1Click(MachineCore& m, DemoState& d, int tag) {
-  RunDemo(m, d, std::uint8_t(tag & 0xFF));
-}
+void demoBtn1Click(MachineCore& m, DemoState& d, int tag) { RunDemo(m, d, std::uint8_t(tag & 0xFF)); }
 
 void BitBtn2Click(DemoState& d) { d.demoRunning = false; }

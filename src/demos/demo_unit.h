@@ -10,7 +10,7 @@
 struct MachineCore;
 
 struct DemoState {
-  bool demoRunning = false;          // set by RunDemo, cleared only by the stop button
+  bool demoRunning = false;           // set by RunDemo, cleared only by the stop button
   std::unique_ptr<TBitmap> glyphMap;  // 60 x 60, one character at a time
   PlotState plots;                    // the drawings being plotted, nested
 };

@@ -85,8 +85,9 @@ Result<Drawing> Fitted(const std::string& path, ReadOutcome read, double unitMm)
   Result<Strokes> strokes = FitOutline(read->outline, fit);
   if (!strokes) return Refused(path, strokes.reason());
   SettlePens(*strokes, read->pens, read->warnings);
-  return Drawing{BaseName(path), std::move(*strokes), std::move(read->warnings.texts), std::move(read->pens), unitMm,
-                 fit, read->hiding};
+  return Drawing{
+      BaseName(path), std::move(*strokes), std::move(read->warnings.texts), std::move(read->pens), unitMm, fit,
+      read->hiding};
 }
 
 }  // namespace

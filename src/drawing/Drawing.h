@@ -13,12 +13,13 @@
 #include "drawing/model/Result.h"
 #include "drawing/model/Strokes.h"
 
+// Every member has an initialiser, so that designated initialisers may leave any out.
 struct Drawing {
-  std::string name;  // the file's name without its folder
-  Strokes strokes;
-  std::vector<std::string> warnings;
+  std::string name{};  // the file's name without its folder
+  Strokes strokes{};
+  std::vector<std::string> warnings{};
   // The strokes' pens, in the order of first use; empty: one pen, the machine's.
-  Pens pens;
+  Pens pens{};
   // What takes a step back to the file's size: a step x is x / fit.s + fit.cx of the file's units
   // (y likewise, down), each unitMm millimetres. fit.s is 0 for a drawing of one point.
   double unitMm = 1;

@@ -10,8 +10,7 @@
 namespace {
 
 bool Acceptable(PointF p) {
-  return std::isfinite(p.x) && std::isfinite(p.y) && std::abs(p.x) <= kMaxCoordinate &&
-         std::abs(p.y) <= kMaxCoordinate;
+  return std::isfinite(p.x) && std::isfinite(p.y) && std::abs(p.x) <= kMaxCoordinate && std::abs(p.y) <= kMaxCoordinate;
 }
 
 // Maps, rounds and appends the points of one stroke, dropping repeats.

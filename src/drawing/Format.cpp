@@ -14,8 +14,8 @@ constexpr std::string_view kHpglSuffixes[] = {"hpgl", "hpg", "plt", "hp"};
 constexpr std::string_view kGcodeSuffixes[] = {"gcode", "gc", "nc", "ngc"};
 
 constexpr FormatEntry kFormats[] = {
-    {DrawingFormat::Svg, "SVG", kSvgSuffixes, ReadSvg, 25.4 / 96},  // CSS px
-    {DrawingFormat::Hpgl, "HPGL", kHpglSuffixes, ReadHpgl, 0.025},  // plotter units
+    {DrawingFormat::Svg, "SVG", kSvgSuffixes, ReadSvg, 25.4 / 96},   // CSS px
+    {DrawingFormat::Hpgl, "HPGL", kHpglSuffixes, ReadHpgl, 0.025},   // plotter units
     {DrawingFormat::Gcode, "G-code", kGcodeSuffixes, ReadGcode, 1},  // mm, inches converted
 };
 

@@ -12,7 +12,7 @@ enum class DrawingFormat { Unknown, Svg, Hpgl, Gcode };
 
 struct FormatEntry {
   DrawingFormat format;
-  std::string_view name;                      // as messages name it
+  std::string_view name;                       // as messages name it
   std::span<const std::string_view> suffixes;  // lower case, without the dot
   ReadOutcome (*read)(std::string_view bytes);
   double unitMm;  // the millimetres of a unit of the reader's outline

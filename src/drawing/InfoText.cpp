@@ -53,7 +53,8 @@ std::string InfoText(const Drawing& drawing, const PlanStats& stats) {
 }
 
 std::string PenPartName(const Plan& plan, std::size_t i) {
-  return "pen " + std::to_string(i + 1) + " of " + std::to_string(plan.pens.size()) + " (" + plan.pens[i].ink.name + ")";
+  return "pen " + std::to_string(i + 1) + " of " + std::to_string(plan.pens.size()) + " (" + plan.pens[i].ink.name +
+         ")";
 }
 
 std::string PenLines(const Plan& plan) {

@@ -8,14 +8,14 @@ namespace {
 class SteadyNanosecondClock final : public IClock {
 public:
   std::uint64_t ReadTSC() override {
-    return std::uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                             std::chrono::steady_clock::now().time_since_epoch())
-                             .count());
+    return std::uint64_t(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count());
   }
   std::uint32_t GetTickCount() override {
-    return std::uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(
-                             std::chrono::steady_clock::now().time_since_epoch())
-                             .count());
+    return std::uint32_t(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count());
   }
 };
 
@@ -34,8 +34,7 @@ void CalibrateClock(TimeBase& t) {
   IClock& clock = *t.clock;
   // Start on the edge of a millisecond tick.
   const std::uint32_t first = clock.GetTickCount();
-  while (clock.GetTickCount() == first) {
-  }
+  while (clock.GetTickCount() == first) {}
   const std::uint64_t t0 = clock.ReadTSC();
   const std::uint32_t c = clock.GetTickCount();
   std::uint64_t t1;

@@ -13,9 +13,7 @@ std::uint8_t JoystickZone(int x, int y) {
   const int zone = column + 3 * row;
   // The centre reaches out into the four straight zones, so a small drag from the grab square
   // does not start a movement; the corner zones keep their full squares.
-  if ((zone == 1 && y > 30) || (zone == 3 && x > 30) || (zone == 5 && x < 90) ||
-      (zone == 7 && y < 90))
-    return 4;
+  if ((zone == 1 && y > 30) || (zone == 3 && x > 30) || (zone == 5 && x < 90) || (zone == 7 && y < 90)) return 4;
   return std::uint8_t(zone);
 }
 

@@ -8,8 +8,8 @@
 #include "panel/Unit2.h"
 #include "platform/qt/Form.h"
 
-void MakeBox(Tvel7ELBox*& box, TForm* owner, std::uint16_t left, std::uint16_t top,
-             std::uint16_t width, std::uint16_t height, std::uint8_t tag) {
+void MakeBox(Tvel7ELBox*& box, TForm* owner, std::uint16_t left, std::uint16_t top, std::uint16_t width,
+             std::uint16_t height, std::uint8_t tag) {
   box = new Tvel7ELBox(owner);
   box->SetBounds(left, top, width, height);
   box->Tag = tag;

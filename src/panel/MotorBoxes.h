@@ -19,8 +19,8 @@ inline constexpr TColor kRestingColor = 0x00707070;
 // Direction code by Tag (upper half) or Tag + 4 (lower half); index 0 unused.
 inline constexpr std::uint8_t boxDirections[9] = {0, 3, 1, 2, 4, 7, 5, 6, 0};
 
-void MakeBox(Tvel7ELBox*& box, TForm* owner, std::uint16_t left, std::uint16_t top,
-             std::uint16_t width, std::uint16_t height, std::uint8_t tag);
+void MakeBox(Tvel7ELBox*& box, TForm* owner, std::uint16_t left, std::uint16_t top, std::uint16_t width,
+             std::uint16_t height, std::uint8_t tag);
 // n one-pixel rings just outside the control on its form's surface: c1 top and left, c2 bottom
 // and right. Draws at once, also outside a paint event.
 void DrawBevel(TControl* control, std::uint8_t n, TColor c1, TColor c2);

@@ -91,8 +91,7 @@ struct StrokeTarget {
 
 void DrawStroke(void* ctx, const strokefont::Segment& s) {
   const auto& t = *static_cast<const StrokeTarget*>(ctx);
-  raster::ThinLine(*t.bm, t.clip, t.x + s.x1, t.y + s.y1, t.x + s.x2, t.y + s.y2, true, t.color,
-                   *t.dirty);
+  raster::ThinLine(*t.bm, t.clip, t.x + s.x1, t.y + s.y1, t.x + s.x2, t.y + s.y2, true, t.color, *t.dirty);
 }
 
 }  // namespace
@@ -109,8 +108,7 @@ TRect TCanvas::Clip(i64 l, i64 t, i64 r, i64 b) const {
 void TCanvas::FillRect(const TRect& r) {
   const TRect clip = Clip(r.Left, r.Top, r.Right, r.Bottom);
   if (clip.IsEmpty()) return;
-  for (int y = clip.Top; y < clip.Bottom; ++y)
-    raster::FillSpan(*target_, y, clip.Left, clip.Right - 1, Brush.Color);
+  for (int y = clip.Top; y < clip.Bottom; ++y) raster::FillSpan(*target_, y, clip.Left, clip.Right - 1, Brush.Color);
   Changed(clip);
 }
 
@@ -153,8 +151,7 @@ void TCanvas::LineTo(int x, int y) {
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-  const raster::Ring ring =
-      raster::MakeRing(x1, y1, x2, y2, i64(x2) - x1, i64(y2) - y1, PenWidthOf(Pen));
+  const raster::Ring ring = raster::MakeRing(x1, y1, x2, y2, i64(x2) - x1, i64(y2) - y1, PenWidthOf(Pen));
   const TRect clip = Clip(ring.left, ring.top, ring.right, ring.bottom);
   if (clip.IsEmpty()) return;
   raster::FillRing(*target_, clip, ring, Pen.Color, Brush.Color);
@@ -170,8 +167,7 @@ void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int w, int h) {
 }
 
 void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
-  const raster::Ring ring =
-      raster::MakeRing(x1, y1, x2, y2, i64(x2) - x1, i64(y2) - y1, PenWidthOf(Pen));
+  const raster::Ring ring = raster::MakeRing(x1, y1, x2, y2, i64(x2) - x1, i64(y2) - y1, PenWidthOf(Pen));
   const TRect clip = Clip(ring.left, ring.top, ring.right, ring.bottom);
   if (clip.IsEmpty()) return;
   raster::DirtyBox dirty;
@@ -203,9 +199,9 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& sr
   const i64 h = std::min<i64>(i64(dest.Bottom) - dest.Top, i64(srcRect.Bottom) - srcRect.Top);
   // Source pixel = destination pixel + (ox, oy); both bitmaps cut the destination box.
   const i64 ox = i64(srcRect.Left) - dest.Left, oy = i64(srcRect.Top) - dest.Top;
-  const TRect clip = Clip(
-      std::max<i64>(dest.Left, -ox), std::max<i64>(dest.Top, -oy),
-      std::min<i64>(dest.Left + w, src.Width() - ox), std::min<i64>(dest.Top + h, src.Height() - oy));
+  const TRect clip = Clip(std::max<i64>(dest.Left, -ox), std::max<i64>(dest.Top, -oy),
+                          std::min<i64>(dest.Left + w, src.Width() - ox),
+                          std::min<i64>(dest.Top + h, src.Height() - oy));
   if (clip.IsEmpty()) return;
   CopyRows(*target_, clip, src, int(clip.Left + ox), int(clip.Top + oy));
   Changed(clip);

@@ -14,8 +14,7 @@ namespace raster {
 //   m(i) >= k  <=>  i >= ceil((2k - 1) aMa / (2 aMi)),   m(i) <= k  <=>  i < ceil((2k + 1) aMa / (2 aMi)).
 // The walk then starts at the first visible step with the same error term the full walk would
 // have there, so a clipped line has exactly the pixels of the unclipped one.
-void ThinLine(TBitmap& bm, const TRect& clip, i64 x0, i64 y0, i64 x1, i64 y1, bool withEnd,
-              TColor c, DirtyBox& dirty) {
+void ThinLine(TBitmap& bm, const TRect& clip, i64 x0, i64 y0, i64 x1, i64 y1, bool withEnd, TColor c, DirtyBox& dirty) {
   const i64 dx = x1 - x0, dy = y1 - y0;
   const i64 adx = std::llabs(dx), ady = std::llabs(dy);
   const bool xMajor = adx >= ady;
@@ -126,8 +125,8 @@ bool InCapsule(const Capsule& s, i64 X, i64 Y) {
 struct SectionEstimate {
   double ax, ay, bx, by, dx, dy, len2, len;
   explicit SectionEstimate(const Capsule& s)
-      : ax(double(s.ax)), ay(double(s.ay)), bx(double(s.bx)), by(double(s.by)), dx(bx - ax),
-        dy(by - ay), len2(dx * dx + dy * dy), len(std::sqrt(len2)) {}
+      : ax(double(s.ax)), ay(double(s.ay)), bx(double(s.bx)), by(double(s.by)), dx(bx - ax), dy(by - ay),
+        len2(dx * dx + dy * dy), len(std::sqrt(len2)) {}
 
   // [lo, hi] in half pixels for radius r; empty when lo > hi.
   void At(double Y, double r, double& lo, double& hi) const {
@@ -225,9 +224,7 @@ bool CutToReach(Capsule& s, const TRect& clip, i64 parity) {
     return t0 <= t1;
   };
   if (!edge(-dx, ax - xl) || !edge(dx, xr - ax) || !edge(-dy, ay - yt) || !edge(dy, yb - ay)) return false;
-  auto snap = [&](long double v) {
-    return i64(std::llround((v - parity) / 2)) * 2 + parity;
-  };
+  auto snap = [&](long double v) { return i64(std::llround((v - parity) / 2)) * 2 + parity; };
   const i64 nax = snap(ax + t0 * dx), nay = snap(ay + t0 * dy);
   const i64 nbx = snap(ax + t1 * dx), nby = snap(ay + t1 * dy);
   s = {nax, nay, nbx, nby, s.r};
@@ -244,8 +241,8 @@ void WideLineBounds(i64 x0, i64 y0, i64 x1, i64 y1, i64 width, i64& l, i64& t, i
   b = std::max(y0, y1) + reach + 1;
 }
 
-void WideLine(TBitmap& bm, const TRect& clip, const TRect& reach, i64 x0, i64 y0, i64 x1, i64 y1,
-              i64 width, TColor c, DirtyBox& dirty) {
+void WideLine(TBitmap& bm, const TRect& clip, const TRect& reach, i64 x0, i64 y0, i64 x1, i64 y1, i64 width, TColor c,
+              DirtyBox& dirty) {
   const i64 parity = width & 1;
   Capsule s{2 * x0 + parity, 2 * y0 + parity, 2 * x1 + parity, 2 * y1 + parity, width};
   const bool huge = std::max({std::llabs(s.ax), std::llabs(s.ay), std::llabs(s.bx), std::llabs(s.by)}) > kExactCoord;

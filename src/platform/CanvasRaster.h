@@ -69,15 +69,14 @@ inline bool ClipSpan(const TRect& clip, i64& x0, i64& x1) {
 
 // One-pixel Bresenham line from (x0, y0) to (x1, y1), the end pixel drawn only when withEnd.
 // Only the part inside clip is walked, pixel for pixel the same as the unclipped line.
-void ThinLine(TBitmap& bm, const TRect& clip, i64 x0, i64 y0, i64 x1, i64 y1, bool withEnd,
-              TColor c, DirtyBox& dirty);
+void ThinLine(TBitmap& bm, const TRect& clip, i64 x0, i64 y0, i64 x1, i64 y1, bool withEnd, TColor c, DirtyBox& dirty);
 
 // The pixels whose centres lie closer than width/2 to the segment (between pixel centres for an
 // odd width, between pixel corners (x, y) for an even one). width >= 2. A segment of huge
 // coordinates is first cut to the part near `reach` (the line's box on the bitmap, which holds
 // clip), so that a smaller clip never changes where the cut falls.
-void WideLine(TBitmap& bm, const TRect& clip, const TRect& reach, i64 x0, i64 y0, i64 x1, i64 y1,
-              i64 width, TColor c, DirtyBox& dirty);
+void WideLine(TBitmap& bm, const TRect& clip, const TRect& reach, i64 x0, i64 y0, i64 x1, i64 y1, i64 width, TColor c,
+              DirtyBox& dirty);
 // The box that holds every pixel of WideLine, possibly a little more.
 void WideLineBounds(i64 x0, i64 y0, i64 x1, i64 y1, i64 width, i64& l, i64& t, i64& r, i64& b);
 
@@ -100,7 +99,7 @@ Ring MakeRing(i64 x1, i64 y1, i64 x2, i64 y2, i64 cw, i64 ch, i64 penWidth);
 void FillRing(TBitmap& bm, const TRect& clip, const Ring& ring, TColor pen, TColor brush);
 // The outline pixels whose centre's angle about the centre lies counter-clockwise (on the screen)
 // from the ray towards pixel centre (x3, y3) to the ray towards (x4, y4), both rays included.
-void ArcRing(TBitmap& bm, const TRect& clip, const Ring& ring, i64 x3, i64 y3, i64 x4, i64 y4,
-             TColor pen, DirtyBox& dirty);
+void ArcRing(TBitmap& bm, const TRect& clip, const Ring& ring, i64 x3, i64 y3, i64 x4, i64 y4, TColor pen,
+             DirtyBox& dirty);
 
 }  // namespace raster

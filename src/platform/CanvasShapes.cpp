@@ -153,8 +153,8 @@ void FillRing(TBitmap& bm, const TRect& clip, const Ring& ring, TColor pen, TCol
 // rays S and E: for a sweep below half a turn p lies on the left of S and on the right of E, for
 // more than half a turn on either side, for exactly half a turn on the left of S. On one row each
 // side test is linear in the column, so it cuts the row at one column.
-void ArcRing(TBitmap& bm, const TRect& clip, const Ring& ring, i64 x3, i64 y3, i64 x4, i64 y4,
-             TColor pen, DirtyBox& dirty) {
+void ArcRing(TBitmap& bm, const TRect& clip, const Ring& ring, i64 x3, i64 y3, i64 x4, i64 y4, TColor pen,
+             DirtyBox& dirty) {
   const i64 su = 2 * x3 + 1 - ring.sx, sv = -(2 * y3 + 1 - ring.sy);
   const i64 eu = 2 * x4 + 1 - ring.sx, ev = -(2 * y4 + 1 - ring.sy);
   const i128 cross = i128(su) * ev - i128(sv) * eu;

@@ -1,10 +1,5 @@
-// Hershey Roman Simplex (rowmans.jhf from the hershey-fonts-data package), compiled in as text and
-// parsed once, on first use, into fixed tables.
-//
-// The JHF format: each glyph is a record of a 5-character number, a 3-character vertex count and
-// then that many pairs of characters, every coordinate being the character minus 'R'. The first
-// pair gives the glyph's left and right bounds; the pair " R" lifts the pen between strokes. A
-// record may wrap over several lines. The records are the characters 32 onward, in order.
+// Hershey Roman Simplex (rowmans.jhf from the hershey-fonts-data package, compiled in with the
+// drawing's faces and read by the same parser), put once, on first use, into fixed tables.
 //
 // Scaling: the font's vertical extent (-16..16 in Hershey units for this font) maps onto rows
 // 0..height-1, so the cell is exactly `height` rows and every stroke stays inside it. Columns
@@ -17,7 +12,8 @@
 #include <cmath>
 #include <cstddef>
 
-extern const char kRomanSimplexJhf[];
+#include "hershey/Jhf.h"
+#include "hershey/JhfTexts.h"
 
 namespace strokefont {
 namespace {
@@ -33,8 +29,8 @@ struct Vertex {
 };
 
 struct Glyph {
-  std::int8_t left = -8, right = 8;   // bounds; a missing glyph is a space
-  std::int8_t minX = 0, maxX = 0;     // extent of the strokes (meaningful when count > 0)
+  std::int8_t left = -8, right = 8;    // bounds; a missing glyph is a space
+  std::int8_t minX = 0, maxX = 0;      // extent of the strokes (meaningful when count > 0)
   std::uint16_t first = 0, count = 0;  // vertices[first .. first + count)
 };
 
@@ -44,60 +40,30 @@ struct Font {
   int top = -16, bottom = 16;  // vertical extent of all strokes
 };
 
-// Reads the next character of the record, skipping line breaks; 0 at the end of the text.
-char NextChar(const char*& p) {
-  while (*p == '\n' || *p == '\r') ++p;
-  return *p ? *p++ : 0;
-}
-
-// Reads a fixed-width decimal field (spaces allowed) of a record; -1 when it is malformed.
-int ReadField(const char*& p, int width) {
-  int value = 0;
-  bool any = false;
-  for (int i = 0; i < width; ++i) {
-    const char c = NextChar(p);
-    if (c == 0) return -1;
-    if (c >= '0' && c <= '9') {
-      value = value * 10 + (c - '0');
-      any = true;
-    } else if (c != ' ') {
-      return -1;
-    }
-  }
-  return any ? value : -1;
-}
-
-void Parse(Font& font) {
-  const char* p = kRomanSimplexJhf;
+// The glyphs of the characters 32..126 as vertex runs, a pen lift between strokes.
+void Fill(Font& font, const HersheyFont& roman) {
   int used = 0;
   int top = 0, bottom = 0;
   bool anyStroke = false;
-  for (int g = 0; g < kGlyphCount; ++g) {
-    while (*p == '\n' || *p == '\r') ++p;
-    if (ReadField(p, 5) < 0) break;
-    const int pairs = ReadField(p, 3);
-    if (pairs < 1) break;
+  const int glyphs = std::min<int>(kGlyphCount, int(roman.glyphs.size()));
+  for (int g = 0; g < glyphs; ++g) {
+    const HersheyGlyph& source = roman.glyphs[std::size_t(g)];
     Glyph& glyph = font.glyphs[g];
-    const char l = NextChar(p), r = NextChar(p);
-    glyph.left = std::int8_t(l - 'R');
-    glyph.right = std::int8_t(r - 'R');
+    glyph.left = source.left;
+    glyph.right = source.right;
     glyph.first = std::uint16_t(used);
     int minX = 127, maxX = -127;
-    for (int i = 1; i < pairs; ++i) {
-      const char cx = NextChar(p), cy = NextChar(p);
-      if (cx == 0 || cy == 0) break;
-      if (used == kMaxVertices) continue;
-      Vertex& v = font.vertices[used++];
-      if (cx == ' ' && cy == 'R') {
-        v = {kPenUp, 0};
-        continue;
+    for (std::size_t s = 0; s < source.strokes.size(); ++s) {
+      if (s > 0 && used < kMaxVertices) font.vertices[used++] = {kPenUp, 0};
+      for (const HersheyPoint& p : source.strokes[s]) {
+        if (used == kMaxVertices) continue;
+        font.vertices[used++] = {p.x, p.y};
+        minX = std::min<int>(minX, p.x);
+        maxX = std::max<int>(maxX, p.x);
+        top = anyStroke ? std::min<int>(top, p.y) : p.y;
+        bottom = anyStroke ? std::max<int>(bottom, p.y) : p.y;
+        anyStroke = true;
       }
-      v = {std::int8_t(cx - 'R'), std::int8_t(cy - 'R')};
-      minX = std::min<int>(minX, v.x);
-      maxX = std::max<int>(maxX, v.x);
-      top = anyStroke ? std::min<int>(top, v.y) : v.y;
-      bottom = anyStroke ? std::max<int>(bottom, v.y) : v.y;
-      anyStroke = true;
     }
     glyph.count = std::uint16_t(used - glyph.first);
     if (maxX >= minX) {
@@ -113,7 +79,7 @@ void Parse(Font& font) {
 
 const Font& TheFont() {
   static Font font;
-  static const bool parsed = (Parse(font), true);
+  static const bool parsed = (Fill(font, ParseJhf(kJhf_rowmans)), true);
   (void)parsed;
   return font;
 }

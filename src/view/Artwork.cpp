@@ -59,8 +59,8 @@ void DrawLeftMotor(TBitmap& baseMap, std::int16_t x, std::int16_t y) {
   }
   cv.Brush.Color = kBeltColor;
   cv.Pen.Color = kPulleyColor;
-  cv.Ellipse(x + 30, y, x + 60, y + 60);                                 // near end cap
-  cv.Arc(x + 90, y, x + 120, y + 60, x + 105, y + 120, x + 105, y);      // far end, right half
+  cv.Ellipse(x + 30, y, x + 60, y + 60);                             // near end cap
+  cv.Arc(x + 90, y, x + 120, y + 60, x + 105, y + 120, x + 105, y);  // far end, right half
   Line(cv, x + 45, y, x + 105, y);
   Line(cv, x + 45, y + 59, x + 105, y + 59);
   cv.Pen.Color = clBlack;
@@ -135,10 +135,8 @@ void DrawCornerPulley(TBitmap& baseMap, std::int16_t x, std::int16_t y, std::int
   cv.Ellipse(x - 18, y - 18, x + 19, y + 19);
   cv.Pen.Color = kBeltColor;
   cv.Pen.Width = 3;
-  if (sense > 0)
-    cv.Arc(x - 19, y - 19, x + 20, y + 20, x + 20, y, x - 20, y);
-  else
-    cv.Arc(x - 19, y - 19, x + 20, y + 20, x - 20, y, x + 20, y);
+  if (sense > 0) cv.Arc(x - 19, y - 19, x + 20, y + 20, x + 20, y, x - 20, y);
+  else cv.Arc(x - 19, y - 19, x + 20, y + 20, x - 20, y, x + 20, y);
 }
 
 void DrawBeltLine(TBitmap& bitmap, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {

@@ -90,12 +90,12 @@ TPoint BeltMarkPoint(std::int16_t posX, std::int16_t posY, std::uint16_t n) {
   SinCos t;
 
   if (w.OnStraight(382 - posX)) return {posX + 450 + w.d, upperRun};  // 1
-  if (w.OnSmallArc()) {                                                // 2
+  if (w.OnSmallArc()) {                                               // 2
     t = w.Small();
     return {832 + R(8 * t.sin), upperPulleyY + R(8 * t.cos)};
   }
   if (w.OnStraight(posY + 410)) return {840, upperPulleyY - w.d};  // 3
-  if (w.OnLargeArc()) {                                              // 4
+  if (w.OnLargeArc()) {                                            // 4
     t = w.Large();
     return {860 - R(19 * t.cos), 40 - R(19 * t.sin)};
   }
@@ -248,6 +248,4 @@ void DrawGantrySpokes(Scene& s, const Carriage& c) {
   DrawGantrySpokes(s.frameMap->Canvas, BeltPartsAt(c), s.pulleySprites);
 }
 
-void DrawBeltMarks(Scene& s, const Carriage& c) {
-  DrawBeltMarks(s.frameMap->Canvas, *s.markMap, BeltPartsAt(c));
-}
+void DrawBeltMarks(Scene& s, const Carriage& c) { DrawBeltMarks(s.frameMap->Canvas, *s.markMap, BeltPartsAt(c)); }

@@ -17,9 +17,8 @@ struct PulleyCentre {
 inline constexpr PulleyCentre cornerPulleys[4] = {{40, 40}, {860, 40}, {40, 900}, {860, 900}};
 // In gantryMap coordinates; in the picture the centre is (x, y + 400 + posY).
 inline constexpr PulleyCentre gantryPulleys[4] = {{68, 50}, {832, 50}, {68, 119}, {832, 119}};
-inline constexpr std::uint16_t beltMarks[22] = {200,  206,  600,  606,  1080, 1086, 1480, 1486,
-                                                2000, 2006, 2562, 2568, 3124, 3130, 3644, 3650,
-                                                4044, 4050, 4524, 4530, 4924, 4930};
+inline constexpr std::uint16_t beltMarks[22] = {200,  206,  600,  606,  1080, 1086, 1480, 1486, 2000, 2006, 2562,
+                                                2568, 3124, 3130, 3644, 3650, 4044, 4050, 4524, 4530, 4924, 4930};
 
 // A spoke's end relative to its pulley's centre: s = R(r sin a), c = R(r cos a) with
 // a = m x pi x 0.0167, r = 16 on the corner pulleys (m = 0..29), and a = m x pi x 0.0333, r = 7 on

@@ -13,8 +13,7 @@ namespace {
 
 // The same pixels as a transparent Draw of the picture the runs were found in, at (x, y), in the
 // rows of clip. The runs go row by row, so the first one in the clip's rows is searched for.
-void DrawRuns(TBitmap& dst, const TRect& clip, const std::vector<OpaqueRun>& runs, const TBitmap& src,
-              int x, int y) {
+void DrawRuns(TBitmap& dst, const TRect& clip, const std::vector<OpaqueRun>& runs, const TBitmap& src, int x, int y) {
   const int top = std::max(clip.Top, 0), bottom = std::min(clip.Bottom, dst.Height());
   const int minX = std::max(clip.Left, 0), maxX = std::min(clip.Right, dst.Width());
   if (top >= bottom || minX >= maxX) return;
@@ -24,8 +23,7 @@ void DrawRuns(TBitmap& dst, const TRect& clip, const std::vector<OpaqueRun>& run
     const int row = y + r->y;
     const int left = std::max(x + r->x, minX), right = std::min(x + r->x + r->length, maxX);
     if (left >= right) continue;
-    std::memcpy(dst.scanline(row) + left, src.scanline(r->y) + (left - x),
-                std::size_t(right - left) * sizeof(TColor));
+    std::memcpy(dst.scanline(row) + left, src.scanline(r->y) + (left - x), std::size_t(right - left) * sizeof(TColor));
   }
 }
 
@@ -104,7 +102,8 @@ void Scene::RedrawAfterStep(const Carriage& from, const Carriage& to) {
 }
 
 void Scene::RedrawAfterSteps(const Carriage& from, const Carriage& to, const TRect& dots) {
-  const TRect dotRect = dots.IsEmpty() ? TRect{} : TRect{dots.Left + 450, dots.Top + 460, dots.Right + 451, dots.Bottom + 461};
+  const TRect dotRect = dots.IsEmpty() ? TRect{}
+                                       : TRect{dots.Left + 450, dots.Top + 460, dots.Right + 451, dots.Bottom + 461};
   ::RedrawAfterSteps(*this, from, to, dotRect);
 }
 
@@ -126,10 +125,8 @@ void ShowFrame(Scene& s) {
 
 void DrawGantry(Scene& s, const Carriage& c) {
   TCanvas& frame = s.frameMap->Canvas;
-  if (s.gantryRuns.empty())
-    frame.Draw(0, c.posY + 400, *s.gantryMap);
-  else
-    DrawRuns(*s.frameMap, frame.ClipRect, s.gantryRuns, *s.gantryMap, 0, c.posY + 400);
+  if (s.gantryRuns.empty()) frame.Draw(0, c.posY + 400, *s.gantryMap);
+  else DrawRuns(*s.frameMap, frame.ClipRect, s.gantryRuns, *s.gantryMap, 0, c.posY + 400);
   // The two runs from the upper gantry pulleys to the carriage's clamps, 3 pixels wide.
   const int row = c.posY + 460;
   frame.Pen.Color = kBeltColor;

@@ -116,8 +116,7 @@ TEST(CommandLine, TheProgramAnswersAnUnknownArgumentWithItsUsageAndNoWindow) {
       {{"-reverse", "a.svg"}, "offscreen"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.args.join(' ').toStdString() + " with " +
-                 (c.platform ? c.platform : "no display"));
+    SCOPED_TRACE(c.args.join(' ').toStdString() + " with " + (c.platform ? c.platform : "no display"));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(v);
     if (c.platform) env.insert("QT_QPA_PLATFORM", c.platform);
@@ -202,8 +201,9 @@ TEST(CommandLine, ExportTakesItsOptionsBeforeOrAfterTheNames) {
     std::vector<std::string> args;
     const char* reason;
   } refused[] = {
-      {{"--export", "a.svg", "out.pdf"}, "out.pdf: the plan is exported as G-code (.gcode, .nc), HPGL (.hpgl, .plt) or "
-                                         "SVG (.svg): give a name ending in one of these"},
+      {{"--export", "a.svg", "out.pdf"},
+       "out.pdf: the plan is exported as G-code (.gcode, .nc), HPGL (.hpgl, .plt) or "
+       "SVG (.svg): give a name ending in one of these"},
       {{"--export", "--gcode", "makerbot", "a.svg", "o.nc"},
        "--gcode makerbot: not a G-code profile: give grbl-servo, grbl-z, cnc-z, marlin-servo, laser"},
       {{"--export", "--page", "A5", "--margin", "80", "a.svg", "o.svg"},

@@ -54,7 +54,10 @@ struct Snapshot {
 
 Snapshot Of(const Machine& m) {
   const TBitmap& b = *m.scene.baseMap;
-  return {m.carriage.posX, m.carriage.posY, m.carriage.penDown, m.demo.demoRunning,
+  return {m.carriage.posX,
+          m.carriage.posY,
+          m.carriage.penDown,
+          m.demo.demoRunning,
           {b.data(), b.data() + std::size_t(b.Width()) * std::size_t(b.Height())}};
 }
 
@@ -69,8 +72,8 @@ protected:
     const auto* box = dialog->findChild<QDialogButtonBox*>();
     ASSERT_TRUE(name && box);
     name->setText(QString::fromStdString(path));
-    QPushButton* ok = box->button(dialog->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
-                                                                                   : QDialogButtonBox::Open);
+    QPushButton* ok =
+        box->button(dialog->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save : QDialogButtonBox::Open);
     ASSERT_TRUE(ok && ok->isEnabled());
     const QPointer<QFileDialog> closing(dialog);  // deleted once closed
     ClickThroughWindow(ok, ok->rect().center());
@@ -88,7 +91,9 @@ protected:
   }
   // The message shown, or nothing.
   std::string Message() const {
-    return form->drawings.messageBox && form->drawings.messageBox->isVisible() ? form->drawings.messageBox->text().toStdString() : "";
+    return form->drawings.messageBox && form->drawings.messageBox->isVisible()
+               ? form->drawings.messageBox->text().toStdString()
+               : "";
   }
 };
 
@@ -295,8 +300,9 @@ TEST_F(DrawingWindowTest, ADrawingsWarningsShowInTheWindowOnce) {
 TEST(WarningLinesTest, TheFirstTwoAndHowManyMore) {
   EXPECT_TRUE(WarningLines("a.svg", {}).empty());
   EXPECT_EQ(WarningLines("a.svg", {"one", "two"}), (std::vector<std::string>{"a.svg: one", "a.svg: two"}));
-  EXPECT_EQ(WarningLines("a.svg", {"one", "two", "three"}),
-            (std::vector<std::string>{"a.svg: one", "a.svg: two", "… and 1 more warning (gryx --info a.svg lists them)"}));
+  EXPECT_EQ(
+      WarningLines("a.svg", {"one", "two", "three"}),
+      (std::vector<std::string>{"a.svg: one", "a.svg: two", "… and 1 more warning (gryx --info a.svg lists them)"}));
   EXPECT_EQ(WarningLines("a.svg", {"1", "2", "3", "4"}).back(), "… and 2 more warnings (gryx --info a.svg lists them)");
   EXPECT_EQ(WarningCount(0), "");
   EXPECT_EQ(WarningCount(2), " · 2 warnings");
@@ -394,7 +400,8 @@ TEST_F(DrawingWindowTest, TheOpenDialogOffersCompressedSvg) {
 TEST_F(DrawingWindowTest, AClosedFileDialogGivesWayToAFreshOne) {
   for (QAction* item : {form->drawings.plotItem, form->drawings.saveItem}) {
     SCOPED_TRACE(item->text().toStdString());
-    QPointer<QFileDialog>& slot = item == form->drawings.plotItem ? form->drawings.openDialog : form->drawings.saveDialog;
+    QPointer<QFileDialog>& slot = item == form->drawings.plotItem ? form->drawings.openDialog
+                                                                  : form->drawings.saveDialog;
     Choose(item);
     const QPointer<QFileDialog> first = slot;
     ASSERT_TRUE(first && first->isVisible());
@@ -448,9 +455,11 @@ TEST_F(DrawingWindowTest, ExportThePlanWritesWhatTheCommandLineWrites) {
   form->drawings.shorterItem->setChecked(true);
   Drop({Sample("house.hpgl")});
   const fs::path written = dir / "house.plt", expected = dir / "expected.plt";
-  const CommandOutput r = RunExport(
-      {.mode = CommandLine::Mode::Export, .sort = true, .file = Sample("house.hpgl"), .out = expected.string(),
-       .exportFormat = ExportFormat::Hpgl});
+  const CommandOutput r = RunExport({.mode = CommandLine::Mode::Export,
+                                     .sort = true,
+                                     .file = Sample("house.hpgl"),
+                                     .out = expected.string(),
+                                     .exportFormat = ExportFormat::Hpgl});
   ASSERT_EQ(r.status, 0) << r.err;
   Choose(form->drawings.exportItem);
   EXPECT_EQ(fs::path(form->drawings.exportDialog->selectedFiles().value(0).toStdString()).filename(), "house.gcode");
@@ -479,8 +488,8 @@ TEST_F(DrawingWindowTest, ASaveIntoAReadOnlyFolderSaysSoAndLeavesNoFile) {
   const fs::path locked = dir / "locked";
   fs::create_directories(locked);
   fs::permissions(dir, fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
-  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                              fs::perms::others_exec);
+  fs::permissions(locked,
+                  fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
   const fs::path target = locked / "sheet.png";
   const std::string outcome = RunUnprivileged([&] {
     SaveFromMenu(target.string());

@@ -67,13 +67,11 @@ TEST_F(LayoutTest, EveryControlStandsWhereTheLayoutPutsIt) {
       {"MLbox4", 995, 400, 30, 60, ""},
   };
   TForm1& f = *form;
-  QWidget* const controls[] = {
-      f.PaintBox1, f.timelabel, f.Label1,    f.resetBtn,  f.eraseBtn,  f.Label2,
-      f.Label3,    f.Label4,    f.Label5,    f.Label6,    f.Label7,    f.Label8,
-      f.Label9,    f.Label10,   f.slowBtn,   f.normalBtn, f.fastBtn,   f.Label11,
-      f.procbox,   f.penmoveBox, f.Label12,  f.posXlabel, f.posYlabel, f.stepBtn,
-      f.demoBtn1,  f.BitBtn2,   f.demoBtn2,  f.demoBtn3,  f.MLbox1, f.MLbox2,
-      f.MLbox3, f.MLbox4};
+  QWidget* const controls[] = {f.PaintBox1, f.timelabel, f.Label1,  f.resetBtn, f.eraseBtn, f.Label2,     f.Label3,
+                               f.Label4,    f.Label5,    f.Label6,  f.Label7,   f.Label8,   f.Label9,     f.Label10,
+                               f.slowBtn,   f.normalBtn, f.fastBtn, f.Label11,  f.procbox,  f.penmoveBox, f.Label12,
+                               f.posXlabel, f.posYlabel, f.stepBtn, f.demoBtn1, f.BitBtn2,  f.demoBtn2,   f.demoBtn3,
+                               f.MLbox1,    f.MLbox2,    f.MLbox3,  f.MLbox4};
   ASSERT_EQ(std::size(controls), std::size(rows));
 
   // Children of the window are kept in creation order.
@@ -160,11 +158,10 @@ TEST_F(LayoutTest, StartStateOfTheMachine) {
   const struct {
     const TBitmap* b;
     int w, h;
-  } maps[] = {{m.scene.baseMap.get(), 900, 940},    {m.scene.gantryMap.get(), 900, 140},
-              {m.scene.carriageMap.get(), 80, 80},  {m.scene.frameMap.get(), 900, 940},
-              {m.joy.joyFaceMap.get(), 120, 120},   {m.joy.joyMap.get(), 120, 120},
-              {m.joy.knobMap.get(), 30, 30},        {m.scene.markMap.get(), 3, 3},
-              {m.demo.glyphMap.get(), 60, 60}};
+  } maps[] = {
+      {m.scene.baseMap.get(), 900, 940},  {m.scene.gantryMap.get(), 900, 140}, {m.scene.carriageMap.get(), 80, 80},
+      {m.scene.frameMap.get(), 900, 940}, {m.joy.joyFaceMap.get(), 120, 120},  {m.joy.joyMap.get(), 120, 120},
+      {m.joy.knobMap.get(), 30, 30},      {m.scene.markMap.get(), 3, 3},       {m.demo.glyphMap.get(), 60, 60}};
   for (const auto& mp : maps) {
     ASSERT_NE(mp.b, nullptr);
     EXPECT_EQ(mp.b->Width(), mp.w);
@@ -188,8 +185,17 @@ TEST_F(LayoutTest, WindowPaintDrawsTwoRingsAroundEachFramedControl) {
   ShowAndPump();
   const TBitmap& s = form->Surface();
   // MLbox1 (920, 400, 25 x 60): rings (918, 398)-(946, 461) and (919, 399)-(945, 460).
-  for (const TPoint p : {TPoint{918, 398}, {946, 398}, {918, 461}, {946, 461}, {930, 398},
-                         {918, 430}, {919, 399}, {945, 460}, {945, 399}, {919, 460}, {930, 460}})
+  for (const TPoint p : {TPoint{918, 398},
+                         {946, 398},
+                         {918, 461},
+                         {946, 461},
+                         {930, 398},
+                         {918, 430},
+                         {919, 399},
+                         {945, 460},
+                         {945, 399},
+                         {919, 460},
+                         {930, 460}})
     EXPECT_EQ(s.GetPixel(p.x, p.y), 0x707070u) << p.x << ", " << p.y;
   for (const TPoint p : {TPoint{917, 397}, {947, 430}, {930, 462}, {917, 461}})
     EXPECT_EQ(s.GetPixel(p.x, p.y), clBtnFace) << p.x << ", " << p.y;

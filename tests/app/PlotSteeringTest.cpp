@@ -123,7 +123,7 @@ TEST_F(PlotSteeringTest, TheCaptionAndTheSummaryFollowThePlotStepByStep) {
   Drop({Sample("star.gcode")});
   EXPECT_EQ(checked, total);
   EXPECT_EQ(Expected(plan, 0, 0, 3), "Gryx simulator — star.gcode · 0 % · 0:" +
-                                          std::to_string((plan.stats.TimeMicros(3) + 999'999) / 1'000'000) + " left");
+                                         std::to_string((plan.stats.TimeMicros(3) + 999'999) / 1'000'000) + " left");
   EXPECT_EQ(Caption(), "Gryx simulator");
   const Drawing named{"star.gcode", {}, {}};
   EXPECT_EQ(Summary(), DrawingSummary(named, plan.stats, 3));
@@ -273,7 +273,8 @@ TEST_F(PlotSteeringTest, ADemoStartedWhilePausedRunsInsideItAndThePlotStaysPause
   const QImage sheet = Rgb(Sheet());
   int missing = 0;
   for (int y = 0; y < rendered.height(); ++y)
-    for (int x = 0; x < rendered.width(); ++x) missing += rendered.pixel(x, y) == qRgb(0, 0, 255) && sheet.pixel(x, y) != qRgb(0, 0, 255);
+    for (int x = 0; x < rendered.width(); ++x)
+      missing += rendered.pixel(x, y) == qRgb(0, 0, 255) && sheet.pixel(x, y) != qRgb(0, 0, 255);
   EXPECT_EQ(missing, 0);
   EXPECT_EQ(Caption(), "Gryx simulator");
 }
@@ -295,7 +296,9 @@ TEST_F(PlotSteeringTest, ThePreviewFollowsTheCarriageTheOrderAndThePlot) {
   const auto expected = [&](StepPoint from, bool sort) {
     return PlanPreview(PlanDrawing(star.strokes, from, sort), from, "star.gcode");
   };
-  const auto shows = [&](const PlanPreview& p) { return preview->Picture() && preview->Picture()->SamePixels(p.Picture()); };
+  const auto shows = [&](const PlanPreview& p) {
+    return preview->Picture() && preview->Picture()->SamePixels(p.Picture());
+  };
   const StepPoint end = At();
   EXPECT_TRUE(shows(expected(end, false)));
   // What the window paints is the picture.

@@ -40,7 +40,8 @@ TEST(SheetRender, TheSheetIsTheMachinesBaseMapDotForDot) {
     const auto plotted = PlotOnWindowlessMachine(plan);
     EXPECT_TRUE(rendered->SamePixels(*plotted));
 
-    const std::string png = (std::filesystem::temp_directory_path() / ("gryx-sheet-" + std::to_string(::getpid()) + ".png")).string();
+    const std::string png =
+        (std::filesystem::temp_directory_path() / ("gryx-sheet-" + std::to_string(::getpid()) + ".png")).string();
     ASSERT_EQ(WriteSheetPng(*rendered, png), "");
     const QImage image(QString::fromStdString(png));
     std::filesystem::remove(png);
@@ -60,7 +61,8 @@ TEST(SheetRender, TheSheetIsTheMachinesBaseMapDotForDot) {
 }
 
 TEST(DrawingCommands, InfoPrintsThePlanAndRefusalsNameTheFile) {
-  const std::string path = (std::filesystem::temp_directory_path() / ("gryx-info-" + std::to_string(::getpid()) + ".plt")).string();
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("gryx-info-" + std::to_string(::getpid()) + ".plt")).string();
   {
     std::FILE* f = std::fopen(path.c_str(), "w");
     std::fputs("IN;PU0,0;PD600,0;PD600,600;PU0,600;PD;PU;XY1;", f);
@@ -85,18 +87,22 @@ TEST(DrawingCommands, InfoPrintsThePlanAndRefusalsNameTheFile) {
 
 // Text is plotted like any other strokes: H's three and I's one, the character no face has named.
 TEST(DrawingCommands, InfoCountsTheStrokesOfText) {
-  const std::string path = (std::filesystem::temp_directory_path() / ("gryx-text-" + std::to_string(::getpid()) + ".svg")).string();
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("gryx-text-" + std::to_string(::getpid()) + ".svg")).string();
   {
     std::FILE* f = std::fopen(path.c_str(), "w");
     std::fputs("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\">"
-               "<text x=\"10\" y=\"50\" font-size=\"40\">HI\xE2\x98\x83</text></svg>", f);
+               "<text x=\"10\" y=\"50\" font-size=\"40\">HI\xE2\x98\x83</text></svg>",
+               f);
     std::fclose(f);
   }
   const CommandOutput r = RunInfo(CommandLine{.mode = CommandLine::Mode::Info, .file = path});
   std::filesystem::remove(path);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("\nstrokes: 4\npen lifts: 4\n"), std::string::npos) << r.out;
-  EXPECT_NE(r.err.find("warning: text characters no face has are left out: U+2603 \"\xE2\x98\x83\"\n"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("warning: text characters no face has are left out: U+2603 \"\xE2\x98\x83\"\n"),
+            std::string::npos)
+      << r.err;
   EXPECT_EQ(r.out.find("text is not plotted"), std::string::npos) << r.out;
 }
 

@@ -21,8 +21,7 @@ protected:
       ++steps;
       plotSteps += M().demo.plots.innermost != nullptr;
       if (steps > closeAt) visibleAfterClose = visibleAfterClose && form->isVisible();
-      if (steps == closeAt)
-        QCoreApplication::postEvent(form->windowHandle(), new QEvent(QEvent::Close));
+      if (steps == closeAt) QCoreApplication::postEvent(form->windowHandle(), new QEvent(QEvent::Close));
       if (steps == endAt && onEnd) onEnd();
     };
   }

@@ -18,12 +18,10 @@ TEST(CurvePointTest, TargetsOfBothFigures) {
     std::uint16_t i;
     std::int16_t x, y;
   } cases[] = {
-      {1, 0, 0, 300},     {1, 1, 17, 299},   {1, 2, 34, 297},  {1, 3, 50, 293},
-      {1, 125, 150, 150}, {1, 250, 0, 0},  // y before rounding is a tiny negative number
-      {1, 375, -150, 150}, {1, 499, -17, 299},
-      {2, 0, 0, 0},       {2, 1, 5, 31},     {2, 2, 19, 61},   {2, 50, 226, 50},
-      {2, 100, -86, 212},
-      {2, 144, 23, -149},  // -149.49987: the single keeps it below the half
+      {1, 0, 0, 300},      {1, 1, 17, 299},    {1, 2, 34, 297},    {1, 3, 50, 293}, {1, 125, 150, 150},
+      {1, 250, 0, 0},  // y before rounding is a tiny negative number
+      {1, 375, -150, 150}, {1, 499, -17, 299}, {2, 0, 0, 0},       {2, 1, 5, 31},   {2, 2, 19, 61},
+      {2, 50, 226, 50},    {2, 100, -86, 212}, {2, 144, 23, -149},  // -149.49987: the single keeps it below the half
       {2, 394, -23, -150},  // exactly -149.5 in single precision: the half goes to the even -150
       {2, 499, 5, -31},
   };
@@ -75,8 +73,7 @@ protected:
   Step Record(std::uint8_t d) override { return {d, C().posX, C().posY, C().penDown}; }
 
   int PenDownSteps(std::size_t from = 0) const {
-    return int(std::count_if(steps.begin() + std::ptrdiff_t(from), steps.end(),
-                             [](const Step& s) { return s.pen; }));
+    return int(std::count_if(steps.begin() + std::ptrdiff_t(from), steps.end(), [](const Step& s) { return s.pen; }));
   }
 };
 

@@ -96,7 +96,8 @@ TEST(FullSpeedPlot, LeavesTheSheetThePictureAndTheFiguresOfAPlotAtFast) {
     Plan plan;
   };
   std::vector<Case> cases;
-  for (const char* name : {"harbour.svg", "house.hpgl", "plan.hpgl", "star.gcode"}) cases.push_back({name, SamplePlan(name, false)});
+  for (const char* name : {"harbour.svg", "house.hpgl", "plan.hpgl", "star.gcode"})
+    cases.push_back({name, SamplePlan(name, false)});
   cases.push_back({"harbour.svg sorted", SamplePlan("harbour.svg", true)});
   cases.push_back({"generated", GeneratedPlan()});
   for (const Case& c : cases) {

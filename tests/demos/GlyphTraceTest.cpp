@@ -33,9 +33,7 @@ int CountRed(const TBitmap& map) {
 // The row scan of an h-high cell reads each row up to the cell's right edge and ends at column 0
 // of row h, also for cells that fill the whole bitmap, where the edge is the bitmap's own.
 TEST(FindStartTest, ScanOfAnEmptyCellEndsAtColumnZeroOfTheRowBelow) {
-  static const struct {
-    int w, h;
-  } cases[] = {{1, 1}, {14, 30}, {37, 40}, {59, 59}, {60, 60}, {60, 12}, {0, 0}};
+  static const struct { int w, h; } cases[] = {{1, 1}, {14, 30}, {37, 40}, {59, 59}, {60, 60}, {60, 12}, {0, 0}};
   TBitmap map(60, 60);
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
@@ -179,8 +177,7 @@ TEST_F(GlyphTraceTest, EveryCharacterOfTheTextStaysInsideItsCell) {
       EXPECT_EQ(wrong, 0);
       EXPECT_EQ(red > 0, ch != ' ');
       GlyphPoint scan{0, 0};
-      while (FindStart(Glyph(), scan)) {
-      }
+      while (FindStart(Glyph(), scan)) {}
       EXPECT_EQ(scan.col, 0);
       EXPECT_EQ(scan.row, h);
     }
@@ -246,8 +243,7 @@ TEST_F(GlyphTraceTest, StopDuringACharacterCompletesItAndEndsTheDemo) {
   // the end of the character before to the cell's top left corner and on to the first stroke.
   auto moveTo = [&](int cellX) -> std::size_t {
     std::size_t n = 1;
-    while (n <= unstopped.size() && !(unstopped[n - 1].pen && from[n - 1].first >= cellX &&
-                                      from[n - 1].second < -260))
+    while (n <= unstopped.size() && !(unstopped[n - 1].pen && from[n - 1].first >= cellX && from[n - 1].second < -260))
       ++n;
     if (n > unstopped.size()) return 0;
     while (n > 1 && !unstopped[n - 2].pen) --n;
@@ -259,8 +255,7 @@ TEST_F(GlyphTraceTest, StopDuringACharacterCompletesItAndEndsTheDemo) {
   std::size_t firstStroke = moveStart;
   while (!unstopped[firstStroke - 1].pen) ++firstStroke;
   // The second character ends where the move to the third begins.
-  const std::vector<Step> upToTheSecondsEnd(unstopped.begin(),
-                                            unstopped.begin() + long(nextMove - 1));
+  const std::vector<Step> upToTheSecondsEnd(unstopped.begin(), unstopped.begin() + long(nextMove - 1));
   const std::pair<int, int> secondsEnd = from[nextMove - 1];
 
   // The stop comes in the wait of the step numbered.

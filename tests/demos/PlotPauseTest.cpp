@@ -126,14 +126,13 @@ TEST_P(PauseAndResume, APauseStopsBeforeTheNextStepAndTheResumedPlotLeavesTheSam
   EXPECT_EQ(Plots().innermost, nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, PauseAndResume,
-    ::testing::Values(PauseCase{"MidLineLeftStill", PlanOp::Draw, 7, 0, 0},
-                      PauseCase{"MidLineJoggedUpLeft", PlanOp::Draw, 7, 3, 25},
-                      PauseCase{"MidTravelJoggedDown", PlanOp::Travel, 5, 6, 40},
-                      // The pen has just come down: it goes up for the pause and down again.
-                      PauseCase{"BeforeALinesFirstStepJoggedRight", PlanOp::Draw, 0, 0, 12}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Places, PauseAndResume,
+                         ::testing::Values(PauseCase{"MidLineLeftStill", PlanOp::Draw, 7, 0, 0},
+                                           PauseCase{"MidLineJoggedUpLeft", PlanOp::Draw, 7, 3, 25},
+                                           PauseCase{"MidTravelJoggedDown", PlanOp::Travel, 5, 6, 40},
+                                           // The pen has just come down: it goes up for the pause and down again.
+                                           PauseCase{"BeforeALinesFirstStepJoggedRight", PlanOp::Draw, 0, 0, 12}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A line drawn with the pen while paused stays on the sheet beside the plot's own dots.
 TEST_F(PlotPauseTest, MarksMadeByHandWhilePausedRemain) {
@@ -328,7 +327,7 @@ TEST_F(PlotPauseTest, TheProgressCountsThePlansStepsAndIsToldAtAModestRate) {
   const Plan plan = StarPlan();
   const std::size_t total = plan.stats.penDownSteps + plan.stats.penUpSteps;
   static const struct {
-    std::uint32_t msPerRead;  // the tick count's advance at each reading
+    std::uint32_t msPerRead;   // the tick count's advance at each reading
     std::size_t stepsPerTell;  // 0: told at the beginning and the end only
   } cases[] = {{kProgressIntervalMs, 1}, {0, 0}, {1, kProgressIntervalMs}};
   for (const auto& c : cases) {

@@ -60,11 +60,14 @@ TEST_F(DrawingFiles, BadFilesAreRefusedNamingTheFile) {
       {"page.ps", "%!PS-Adobe-3.0\n", "not a drawing this program reads (SVG, HPGL or G-code)"},
       {"run.sh", "#!/bin/sh\n", "not a drawing this program reads (SVG, HPGL or G-code)"},
       {"big.plt", std::string((64u << 20) + 1, ' '), "larger than 64 MiB"},
-      {"many.plt", "PD" + [] {
-         std::string s;
-         for (int i = 0; i < 4'000'001; ++i) s += "1,2,";
-         return s;
-       }() + "0,0;",
+      {"many.plt",
+       "PD" +
+           [] {
+             std::string s;
+             for (int i = 0; i < 4'000'001; ++i) s += "1,2,";
+             return s;
+           }() +
+           "0,0;",
        "more than 4 million points"},
   };
   for (const auto& c : cases) {
@@ -112,7 +115,8 @@ TEST_F(DrawingFiles, TheSuffixChoosesTheReaderAndAnUnknownOneTheContent) {
       {"percent.txt", "%\nG1 X1 Y1\n%\n", 1},
       {"skip.txt", "/G1 X1 Y1\n", 1},
       {"plot2.out", "SP1;PU0,0;PD1,1;", 1},
-      {"pic", "<?xml version=\"1.0\"?><svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"1\" height=\"1\"/></svg>", 1},
+      {"pic", "<?xml version=\"1.0\"?><svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"1\" height=\"1\"/></svg>",
+       1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -34,13 +34,16 @@ TEST(Fitting, PointsGoToTheCentredSquareRoundedHalfToEven) {
     StrokeList strokes;
     const char* why;
   } cases[] = {
-      {Polyline({{0, 0}, {1200, 0}, {1200, 600}}), {{{-300, -150}, {300, -150}, {300, 150}}},
+      {Polyline({{0, 0}, {1200, 0}, {1200, 600}}),
+       {{{-300, -150}, {300, -150}, {300, 150}}},
        "the longer side fills 600 steps; the aspect is kept"},
-      {Polyline({{0, 0}, {300.5, 0}, {301.5, 0}, {298.5, 0}, {600, 0}}), {{{-300, 0}, {0, 0}, {2, 0}, {-2, 0}, {300, 0}}},
+      {Polyline({{0, 0}, {300.5, 0}, {301.5, 0}, {298.5, 0}, {600, 0}}),
+       {{{-300, 0}, {0, 0}, {2, 0}, {-2, 0}, {300, 0}}},
        "s = 1, cx = 300: 0.5 goes to 0, 1.5 to 2, -1.5 to -2"},
       {Polyline({{5, 5}, {5, 5}}), {{{0, 0}}}, "both sides 0: s = 0, a dot at the origin"},
       {Polyline({{0, 0}, {1e-310, 0}}), {{{0, 0}}}, "600 / 1e-310 is not finite: s = 0, a dot"},
-      {Polyline({{0, 0}, {0.1, 0}, {0.1, 0}, {600, 0}}), {{{-300, 0}, {300, 0}}},
+      {Polyline({{0, 0}, {0.1, 0}, {0.1, 0}, {600, 0}}),
+       {{{-300, 0}, {300, 0}}},
        "repeated points after rounding are dropped"},
   };
   for (const auto& c : cases) {

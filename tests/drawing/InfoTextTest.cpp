@@ -10,8 +10,8 @@ TEST(InfoText, CountsAndClockTimes) {
   static const struct {
     std::uint64_t n;
     const char* grouped;
-  } counts[] = {{0, "0"}, {7, "7"}, {999, "999"}, {1000, "1,000"}, {1234, "1,234"}, {123456, "123,456"},
-                {1234567, "1,234,567"}};
+  } counts[] = {
+      {0, "0"}, {7, "7"}, {999, "999"}, {1000, "1,000"}, {1234, "1,234"}, {123456, "123,456"}, {1234567, "1,234,567"}};
   for (const auto& c : counts) EXPECT_EQ(GroupedCount(c.n), c.grouped) << c.n;
   static const struct {
     std::uint64_t micros;

@@ -2,6 +2,7 @@
 //   e2e_tool close WINDOW_ID   asks the window to close, as a window manager's close button does
 //   e2e_tool carriage PNG      prints "x y blue": the pen point found in a screenshot of the
 //                              window, in carriage steps, and the number of trace pixels on the paper
+//   e2e_tool pixel PNG X Y     prints the pixel's colour as rrggbb in hex
 #include <QImage>
 #include <cstdio>
 #include <cstdlib>
@@ -52,8 +53,8 @@ int Carriage(const char* path) {
         minY = std::min(minY, y);
         maxY = std::max(maxY, y);
       }
-      if (qRed(p) == 0 && qGreen(p) == 0 && qBlue(p) == 255 && x >= 8 + 130 && x <= 8 + 771 &&
-          y >= 8 + 140 && y <= 8 + 781)
+      if (qRed(p) == 0 && qGreen(p) == 0 && qBlue(p) == 255 && x >= 8 + 130 && x <= 8 + 771 && y >= 8 + 140 &&
+          y <= 8 + 781)
         ++blue;
     }
   }
@@ -68,11 +69,23 @@ int Carriage(const char* path) {
   return 0;
 }
 
+int Pixel(const char* path, const char* x, const char* y) {
+  const QImage img(path);
+  const QPoint p(std::atoi(x), std::atoi(y));
+  if (img.isNull() || !img.valid(p)) {
+    std::fprintf(stderr, "cannot read %s at (%s, %s)\n", path, x, y);
+    return 2;
+  }
+  std::printf("%06x\n", unsigned(img.pixel(p) & 0xFFFFFFu));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "close") == 0) return Close(argv[2]);
   if (argc == 3 && std::strcmp(argv[1], "carriage") == 0) return Carriage(argv[2]);
-  std::fprintf(stderr, "usage: e2e_tool close WINDOW_ID | carriage PNG\n");
+  if (argc == 5 && std::strcmp(argv[1], "pixel") == 0) return Pixel(argv[2], argv[3], argv[4]);
+  std::fprintf(stderr, "usage: e2e_tool close WINDOW_ID | carriage PNG | pixel PNG X Y\n");
   return 2;
 }

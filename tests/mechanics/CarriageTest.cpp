@@ -20,27 +20,27 @@ const struct LimitCase {
   std::uint8_t code;
   bool allowed;
 } limitCases[] = {
-      {"right edge: right refused", 320, 0, 0, false},
-      {"right edge: up-right refused though y could move", 320, 0, 1, false},
-      {"right edge: down-right refused though y could move", 320, 0, 7, false},
-      {"right edge: up", 320, 0, 2, true},
-      {"right edge: up-left", 320, 0, 3, true},
-      {"right edge: left", 320, 0, 4, true},
-      {"right edge: down-left", 320, 0, 5, true},
-      {"right edge: down", 320, 0, 6, true},
-      {"top-left corner: up-right", -320, -320, 1, false},
-      {"top-left corner: up", -320, -320, 2, false},
-      {"top-left corner: up-left", -320, -320, 3, false},
-      {"top-left corner: left", -320, -320, 4, false},
-      {"top-left corner: down-left", -320, -320, 5, false},
-      {"top-left corner: right", -320, -320, 0, true},
-      {"top-left corner: down", -320, -320, 6, true},
-      {"top-left corner: down-right", -320, -320, 7, true},
-      {"bottom edge: down", 0, 320, 6, false},
-      {"bottom edge: down-left", 0, 320, 5, false},
-      {"one short of the left edge: left", -319, 0, 4, true},
-      {"code 8 is no direction", 0, 0, 8, false},
-      {"code 255 is no direction", 0, 0, 255, false},
+    {"right edge: right refused", 320, 0, 0, false},
+    {"right edge: up-right refused though y could move", 320, 0, 1, false},
+    {"right edge: down-right refused though y could move", 320, 0, 7, false},
+    {"right edge: up", 320, 0, 2, true},
+    {"right edge: up-left", 320, 0, 3, true},
+    {"right edge: left", 320, 0, 4, true},
+    {"right edge: down-left", 320, 0, 5, true},
+    {"right edge: down", 320, 0, 6, true},
+    {"top-left corner: up-right", -320, -320, 1, false},
+    {"top-left corner: up", -320, -320, 2, false},
+    {"top-left corner: up-left", -320, -320, 3, false},
+    {"top-left corner: left", -320, -320, 4, false},
+    {"top-left corner: down-left", -320, -320, 5, false},
+    {"top-left corner: right", -320, -320, 0, true},
+    {"top-left corner: down", -320, -320, 6, true},
+    {"top-left corner: down-right", -320, -320, 7, true},
+    {"bottom edge: down", 0, 320, 6, false},
+    {"bottom edge: down-left", 0, 320, 5, false},
+    {"one short of the left edge: left", -319, 0, 4, true},
+    {"code 8 is no direction", 0, 0, 8, false},
+    {"code 255 is no direction", 0, 0, 255, false},
 };
 
 TEST_F(CarriageTest, StepsAreMadeOrRefusedAtTheLimits) {
@@ -95,9 +95,7 @@ std::vector<TPoint> ChangedPixels(const TBitmap& now, const std::vector<TColor>&
   return changed;
 }
 
-std::vector<TColor> Snapshot(const TBitmap& b) {
-  return {b.data(), b.data() + std::size_t(b.Width()) * b.Height()};
-}
+std::vector<TColor> Snapshot(const TBitmap& b) { return {b.data(), b.data() + std::size_t(b.Width()) * b.Height()}; }
 
 TEST_F(CarriageTest, LoweringThePenMarksFourBluePixelsAndNothingElse) {
   const TBitmap& base = *M().scene.baseMap;

@@ -53,8 +53,7 @@ TEST_F(HomingInTheWindowTest, AtTheOriginRaisesThePenShowsThePositionAndEmptiesT
   form->posXlabel->SetCaption("x?");
   form->posYlabel->SetCaption("y?");
   C().penDown = true;
-  const std::vector<TColor> paper(M().scene.baseMap->data(),
-                                  M().scene.baseMap->data() + 900 * 940);
+  const std::vector<TColor> paper(M().scene.baseMap->data(), M().scene.baseMap->data() + 900 * 940);
 
   form->resetBtnClick(form->resetBtn);
 

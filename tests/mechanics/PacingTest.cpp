@@ -78,9 +78,8 @@ TEST_F(PacingTest, EachSpeedHasItsPeriodAndDiagonalsTakeTwice) {
     std::uint8_t speed, direction;
     std::uint32_t period;
   } cases[] = {
-      {"slow straight", 1, 0, 30000},  {"slow diagonal", 1, 1, 60000},
-      {"medium straight", 2, 4, 10000}, {"medium diagonal", 2, 5, 20000},
-      {"fast straight", 3, 6, 2000},   {"fast diagonal", 3, 3, 4000},
+      {"slow straight", 1, 0, 30000},   {"slow diagonal", 1, 1, 60000}, {"medium straight", 2, 4, 10000},
+      {"medium diagonal", 2, 5, 20000}, {"fast straight", 3, 6, 2000},  {"fast diagonal", 3, 3, 4000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -119,7 +118,7 @@ TEST_F(PacingTest, ARefusedStepShowsTheReadoutsAndWaitsItsPeriod) {
   EXPECT_EQ(C().posX, 320);
   EXPECT_FALSE(C().moving);
   EXPECT_EQ(host.posX, " 8.0");
-  EXPECT_EQ(host.procTime, "100");       // the two readings around MoveStep
+  EXPECT_EQ(host.procTime, "100");        // the two readings around MoveStep
   EXPECT_EQ(host.readouts.lastUsage, 5);  // 100 of 2000 us
   ASSERT_EQ(steps.size(), 1u);
   ExpectWaited(steps[0], 2000);
@@ -236,10 +235,8 @@ TEST_F(PacingInTheWindowTest, AReleaseEndsItsHoldWhateverANestedMovementDoesAfte
     steps.clear();
 
     auto postRelease = [&] {
-      if (c.hold == kRightOnTheLRBox)
-        PostMouse(form->MLbox4, QEvent::MouseButtonRelease, lowerHalf);
-      else
-        PostMouse(form->penmoveBox, QEvent::MouseButtonRelease, {60, 20});
+      if (c.hold == kRightOnTheLRBox) PostMouse(form->MLbox4, QEvent::MouseButtonRelease, lowerHalf);
+      else PostMouse(form->penmoveBox, QEvent::MouseButtonRelease, {60, 20});
     };
     onStep = [&](int n) {
       if (n == 3 && c.nested == kDemo2BySpace) PostKey(form.get(), Qt::Key_Space, " ");
@@ -288,10 +285,8 @@ TEST_F(PacingInTheWindowTest, AClickAtTheMovementBoundChangesNothing) {
   ShowUsage(form->readouts, 0.5f);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.button)
-      PostClick(c.button, {10, 10});
-    else
-      ASSERT_TRUE(DropFiles(form->PaintBox1, {450, 460}, {drawing}));
+    if (c.button) PostClick(c.button, {10, 10});
+    else ASSERT_TRUE(DropFiles(form->PaintBox1, {450, 460}, {drawing}));
     Pump();
     EXPECT_TRUE(steps.empty());
     EXPECT_EQ(C().posX, 7);

@@ -34,10 +34,10 @@ TEST(TimeBaseTest, TicksToMicrosecsRoundsTiesToEvenAndKeepsTheLow32Bits) {
 
 struct Calibration {
   const char* what;
-  std::uint32_t ms;              // tick count at the start
-  std::uint32_t msPerTickRead;   // the tick count's advance per reading
-  std::uint64_t ticksPerRead;    // the counter's advance per reading
-  std::uint16_t cpuMHz;          // 0: the counter is unusable
+  std::uint32_t ms;             // tick count at the start
+  std::uint32_t msPerTickRead;  // the tick count's advance per reading
+  std::uint64_t ticksPerRead;   // the counter's advance per reading
+  std::uint16_t cpuMHz;         // 0: the counter is unusable
 };
 
 // Calibrates a time base against fake, set up with the case's readings.
@@ -57,8 +57,7 @@ TEST(TimeBaseTest, CalibrationTruncatesTheMeasuredRate) {
   static const Calibration cases[] = {
       {"1,499,999,999 ticks in 500 ms: 2999, not 3000", 0, 500, 1'499'999'999, 2999},
       {"500 readings 1 ms apart at 2400 ticks per microsecond", 7, 1, 2'400'000, 2400},
-      {"tick count wraps between c and d: 1.2e9 ticks in 600 ms", 0xFFFFFFFFu - 699, 300,
-       600'000'000, 2000},
+      {"tick count wraps between c and d: 1.2e9 ticks in 600 ms", 0xFFFFFFFFu - 699, 300, 600'000'000, 2000},
       {"slowest usable rate", 0, 500, 500'000, 1},
       {"fastest rate that fits", 0, 500, 65535ull * 500'000, 65535},
   };

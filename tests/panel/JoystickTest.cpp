@@ -38,9 +38,7 @@ protected:
   void Post(QEvent::Type type, int x, int y, Qt::MouseButton button = Qt::LeftButton) {
     PostMouse(Box(), type, {x, y}, button);
   }
-  void Press(int x, int y, Qt::MouseButton b = Qt::LeftButton) {
-    Send(QEvent::MouseButtonPress, x, y, b);
-  }
+  void Press(int x, int y, Qt::MouseButton b = Qt::LeftButton) { Send(QEvent::MouseButtonPress, x, y, b); }
   void Release(int x = 60, int y = 60, Qt::MouseButton b = Qt::LeftButton) {
     Send(QEvent::MouseButtonRelease, x, y, b);
   }
@@ -65,8 +63,7 @@ protected:
   // The knob's brightest pixel lies 5 pixels up and left of its centre.
   bool KnobDrawnAt(int zone) {
     const int x = knobSpots[zone].x - 5, y = knobSpots[zone].y - 5;
-    return M().joy.joyMap->GetPixel(x, y) == kKnobLight &&
-           form->penmoveBox->Surface().GetPixel(x, y) == kKnobLight;
+    return M().joy.joyMap->GetPixel(x, y) == kKnobLight && form->penmoveBox->Surface().GetPixel(x, y) == kKnobLight;
   }
 
   Codes codes;
@@ -166,7 +163,7 @@ TEST_F(JoystickTest, OnlyAPressInTheGrabSquareTakesHold) {
     int x, y;
     bool grabs;
   } cases[] = {
-      {40, 40, true}, {79, 79, true}, {79, 40, true}, {40, 79, true},
+      {40, 40, true},  {79, 79, true},  {79, 40, true},  {40, 79, true},
       {39, 60, false}, {80, 60, false}, {60, 39, false}, {60, 80, false},
   };
   for (const auto& c : cases) {
@@ -284,8 +281,14 @@ TEST_F(JoystickTest, MovingLeftSetByAFinishedMovementHoldsOffADragUntilCleared) 
 
     switch (c.clear) {
       case kCentre: DragTo(60, 60); break;
-      case kLeave: DragTo(130, 60); Press(60, 60); break;
-      case kRelease: Release(); Press(60, 60); break;
+      case kLeave:
+        DragTo(130, 60);
+        Press(60, 60);
+        break;
+      case kRelease:
+        Release();
+        Press(60, 60);
+        break;
     }
     DragTo(100, 60, 1);
     EXPECT_EQ(codes, (Codes{0}));
@@ -315,8 +318,7 @@ TEST_F(JoystickTest, StepModeMakesOneStepPerMoveEvent) {
 // are sent from the clock hook at the readings of the waits, so that each runs inside a wait
 // whatever the platform's dispatcher does with posted events in nested pumps.
 TEST_F(JoystickTest, AStormOfMovesUnderStepModeStaysWithinTheHoldDepth) {
-  static const int outer[][2] = {{100, 60}, {100, 100}, {60, 100}, {20, 100},
-                                 {20, 60},  {20, 20},   {60, 20},  {100, 20}};
+  static const int outer[][2] = {{100, 60}, {100, 100}, {60, 100}, {20, 100}, {20, 60}, {20, 20}, {60, 20}, {100, 20}};
   form->stepBtn->SetChecked(true);
   clock.advancePerRead = 2400 * 1000;  // 1 ms a reading: a wait reads 10 or 20 times
   int left = 1000;

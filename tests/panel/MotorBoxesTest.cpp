@@ -36,9 +36,7 @@ protected:
 
   // A press that runs the box's handler at once, as the toolkit delivers it; the hold runs
   // inside this call.
-  void Press(Tvel7ELBox* box, TMouseButton b, int y) {
-    SendMouse(box, QEvent::MouseButtonPress, {5, y}, QtButton(b));
-  }
+  void Press(Tvel7ELBox* box, TMouseButton b, int y) { SendMouse(box, QEvent::MouseButtonPress, {5, y}, QtButton(b)); }
   // Events that arrive later, in the pump of a step's wait.
   void PostRelease(Tvel7ELBox* box, TMouseButton b, int y = 30) {
     PostMouse(box, QEvent::MouseButtonRelease, {5, y}, QtButton(b));
@@ -67,8 +65,7 @@ protected:
   }
 
   Tvel7ELBox* Box(int tag) {
-    Tvel7ELBox* boxes[] = {form->MLbox1, form->MLbox2, form->MLbox3,
-                           form->MLbox4};
+    Tvel7ELBox* boxes[] = {form->MLbox1, form->MLbox2, form->MLbox3, form->MLbox4};
     return boxes[tag - 1];
   }
 
@@ -82,17 +79,14 @@ TEST_F(MotorBoxesTest, EachBoxHalfAndButtonStepsInItsDirection) {
     TMouseButton button;
     std::uint8_t atY30, atY31;
   } cases[] = {
-      {1, TMouseButton::mbLeft, 3, 7},   {1, TMouseButton::mbMiddle, 3, 7},
-      {1, TMouseButton::mbRight, 7, 3},  {2, TMouseButton::mbLeft, 1, 5},
-      {2, TMouseButton::mbMiddle, 1, 5}, {2, TMouseButton::mbRight, 5, 1},
-      {3, TMouseButton::mbLeft, 2, 6},   {3, TMouseButton::mbMiddle, 2, 6},
-      {3, TMouseButton::mbRight, 6, 2},  {4, TMouseButton::mbLeft, 4, 0},
-      {4, TMouseButton::mbMiddle, 4, 0}, {4, TMouseButton::mbRight, 0, 4},
+      {1, TMouseButton::mbLeft, 3, 7}, {1, TMouseButton::mbMiddle, 3, 7}, {1, TMouseButton::mbRight, 7, 3},
+      {2, TMouseButton::mbLeft, 1, 5}, {2, TMouseButton::mbMiddle, 1, 5}, {2, TMouseButton::mbRight, 5, 1},
+      {3, TMouseButton::mbLeft, 2, 6}, {3, TMouseButton::mbMiddle, 2, 6}, {3, TMouseButton::mbRight, 6, 2},
+      {4, TMouseButton::mbLeft, 4, 0}, {4, TMouseButton::mbMiddle, 4, 0}, {4, TMouseButton::mbRight, 0, 4},
   };
   for (const auto& c : cases) {
     for (int y : {30, 31}) {
-      SCOPED_TRACE(testing::Message() << "box " << c.tag << " button " << int(c.button)
-                                      << " Y " << y);
+      SCOPED_TRACE(testing::Message() << "box " << c.tag << " button " << int(c.button) << " Y " << y);
       Tvel7ELBox* box = Box(c.tag);
       directions.clear();
       onStep = [&](int n) {
@@ -122,7 +116,7 @@ TEST_F(MotorBoxesTest, AHoldRunsUntilTheReleaseAndKeepsItsHalf) {
 TEST_F(MotorBoxesTest, AHoldEndsAtALimitWithTheFrameStillPressed) {
   Tvel7ELBox* box = form->MLbox4;
   C().posX = 318;
-  Press(box, TMouseButton::mbLeft, 40);  // lower half: right
+  Press(box, TMouseButton::mbLeft, 40);                         // lower half: right
   EXPECT_EQ(directions, (std::vector<std::uint8_t>{0, 0, 0}));  // the third one refused
   EXPECT_EQ(C().posX, 320);
   ExpectFrame(box, clBlack, clWhite);
@@ -215,10 +209,9 @@ TEST_F(MotorBoxesTest, FacesShowTheirArrows) {
     int tag, x, y;
     TColor color;
   } cases[] = {
-      {1, 12, 15, clBlack}, {1, 12, 45, clBlack}, {1, 12, 30, clSilver}, {1, 3, 3, clSilver},
-      {2, 12, 15, clBlack}, {2, 20, 15, clSilver},
-      {3, 7, 15, clBlack},  {3, 22, 45, clBlack}, {3, 15, 15, clSilver}, {3, 25, 22, clSilver},
-      {4, 7, 15, clBlack},  {4, 22, 45, clBlack}, {4, 25, 22, clBlack},
+      {1, 12, 15, clBlack},  {1, 12, 45, clBlack}, {1, 12, 30, clSilver}, {1, 3, 3, clSilver},   {2, 12, 15, clBlack},
+      {2, 20, 15, clSilver}, {3, 7, 15, clBlack},  {3, 22, 45, clBlack},  {3, 15, 15, clSilver}, {3, 25, 22, clSilver},
+      {4, 7, 15, clBlack},   {4, 22, 45, clBlack}, {4, 25, 22, clBlack},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "box " << c.tag << " (" << c.x << ", " << c.y << ")");

@@ -52,8 +52,7 @@ TEST_F(ReadoutsTest, PadLeftPutsThePointInTheThirdColumn) {
     const char* in;
     const char* out;
   } cases[] = {
-      {"0.5", " 0.5"}, {"-0.5", "-0.5"}, {".5", "  .5"}, {"12.5", "12.5"},
-      {"7", "7"},  // no point: nothing to line up
+      {"0.5", " 0.5"}, {"-0.5", "-0.5"}, {".5", "  .5"}, {"12.5", "12.5"}, {"7", "7"},  // no point: nothing to line up
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.in);
@@ -76,11 +75,10 @@ TEST_F(ReadoutsTest, UsageBarLengthIsTheRoundedPercentage) {
     float fraction;
     int length;
   } cases[] = {
-      {0.125f, 12},  // 12.5: tie to even
-      {0.375f, 38},  // 37.5: tie to even
-      {0.015f, 1},   // the float lies just below 0.015
-      {1.0f, 100},
-      {1.5f, 100},   // clamped
+      {0.125f, 12},               // 12.5: tie to even
+      {0.375f, 38},               // 37.5: tie to even
+      {0.015f, 1},                // the float lies just below 0.015
+      {1.0f, 100},  {1.5f, 100},  // clamped
       {0.0f, 0},
   };
   for (const auto& c : cases) {

@@ -25,8 +25,8 @@ constexpr TColor kFill = clRed;     // 'o'
 
 // The bitmap as one character per pixel: '.' paper, 'X' pen, 'o' brush, 'r' clRed... by legend;
 // any other colour shows as '?'.
-Grid Picture(const TBitmap& bm, std::vector<std::pair<char, TColor>> legend = {
-                                    {'.', kPaper}, {'X', kPen}, {'o', kFill}}) {
+Grid Picture(const TBitmap& bm,
+             std::vector<std::pair<char, TColor>> legend = {{'.', kPaper}, {'X', kPen}, {'o', kFill}}) {
   Grid g;
   for (int y = 0; y < bm.Height(); ++y) {
     std::string row;
@@ -92,12 +92,14 @@ TEST(CanvasLine, BevelOfTheFirstMotorBox) {
   static const struct {
     int x, y;
     TColor want;
+    // clang-format off
   } probes[] = {
       {918, 398, c1}, {946, 398, c1}, {918, 461, c2}, {946, 461, c2},  // ring 0 corners
       {919, 399, c1}, {945, 399, c1}, {919, 460, c2}, {945, 460, c2},  // ring 1 corners
       {918, 430, c1}, {946, 430, c2}, {930, 398, c1}, {930, 461, c2},  // sides
       {920, 400, kPaper}, {917, 398, kPaper}, {947, 461, kPaper}, {930, 462, kPaper},
   };
+  // clang-format on
   for (const auto& p : probes) {
     SCOPED_TRACE(testing::Message() << "(" << p.x << ", " << p.y << ")");
     EXPECT_EQ(bm.GetPixel(p.x, p.y), p.want);
@@ -109,6 +111,7 @@ TEST(CanvasLine, WideLinesAreCentredWithRoundEnds) {
     const char* name;
     int width, x1, y1, x2, y2;
     Grid want;
+    // clang-format off
   } cases[] = {
       {"odd width: centre line through pixel centres, caps take the diagonal neighbours", 3, 3, 3, 7, 3,
        {
@@ -156,6 +159,7 @@ TEST(CanvasLine, WideLinesAreCentredWithRoundEnds) {
            ".....XX...",
        }},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TBitmap bm(10, 6);
@@ -264,11 +268,13 @@ TEST(CanvasShape, RoundRectCornersAndWidePen) {
   static const struct {
     int x, y;
     TColor want;
+    // clang-format off
   } probes[] = {
       {0, 40, kPaper}, {1, 40, kPen}, {2, 40, kPen}, {3, 40, kFill}, {40, 3, kFill},
       {77, 40, kFill}, {78, 40, kPen}, {79, 40, kPen}, {40, 79, kPen}, {40, 0, kPaper},
       {1, 1, kPaper}, {3, 3, kPen}, {40, 40, kFill},
   };
+  // clang-format on
   for (const auto& p : probes) EXPECT_EQ(body.GetPixel(p.x, p.y), p.want) << p.x << ", " << p.y;
 }
 
@@ -279,7 +285,8 @@ TEST(CanvasShape, EllipseMatchesTheRingRuleEverywhere) {
   for (int n = 0; n < 300; ++n) {
     const int w = width(rng), x1 = coord(rng), y1 = coord(rng), x2 = coord(rng), y2 = coord(rng);
     if (x2 <= x1 || y2 <= y1) continue;
-    SCOPED_TRACE(testing::Message() << "width " << w << " box (" << x1 << ", " << y1 << ", " << x2 << ", " << y2 << ")");
+    SCOPED_TRACE(testing::Message() << "width " << w << " box (" << x1 << ", " << y1 << ", " << x2 << ", " << y2
+                                    << ")");
     Prepare(bm, w);
     bm.Canvas.Ellipse(x1, y1, x2, y2);
     // In half pixels from the centre: strictly inside the ellipse of doubled semi-axes (p, q).
@@ -308,6 +315,7 @@ struct ArcCase {
 };
 
 TEST(CanvasShape, ArcsRunCounterClockwise) {
+  // clang-format off
   static const ArcCase cases[] = {
       {"corner pulley, upper half", 19, 20, 0, -20, 0, [](int, int dy) { return dy <= 0; }},
       {"corner pulley, lower half", 19, -20, 0, 20, 0, [](int, int dy) { return dy >= 0; }},
@@ -319,6 +327,7 @@ TEST(CanvasShape, ArcsRunCounterClockwise) {
        [](int dx, int dy) { return !(dx > 0 && dy < 0); }},
       {"equal rays: the whole ring", 9, 10, 0, 10, 0, [](int, int) { return true; }},
   };
+  // clang-format on
   const int cx = 25, cy = 25;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -435,6 +444,7 @@ TEST(CanvasClip, FarCoordinatesDrawOnlyTheirVisiblePart) {
     void (*draw)(TCanvas&);
     std::vector<std::pair<int, int>> drawn, untouched;
   };
+  // clang-format off
   const Case cases[] = {
       {"row across", [](TCanvas& c) { Line(c, INT_MIN, 5, INT_MAX, 5); }, {{0, 5}, {15, 5}}, {{0, 4}}},
       {"row back", [](TCanvas& c) { Line(c, INT_MAX, 5, INT_MIN, 5); }, {{0, 5}, {15, 5}}, {{0, 6}}},
@@ -458,6 +468,7 @@ TEST(CanvasClip, FarCoordinatesDrawOnlyTheirVisiblePart) {
       {"draw", [](TCanvas& c) { TBitmap b(3, 3); b.Canvas.Brush.Color = clBlack; b.Canvas.FillRect({0, 0, 3, 3}); c.Draw(INT_MAX, INT_MIN, b); c.Draw(-2, 14, b); }, {{0, 15}}, {{1, 13}}},
       {"copy", [](TCanvas& c) { TBitmap b(3, 3); b.Canvas.Brush.Color = clBlack; b.Canvas.FillRect({0, 0, 3, 3}); c.CopyRect({INT_MIN, INT_MIN, INT_MAX, INT_MAX}, b.Canvas, {INT_MIN, INT_MIN, INT_MAX, INT_MAX}); c.CopyRect({14, 14, INT_MAX, INT_MAX}, b.Canvas, {0, 0, 3, 3}); }, {{15, 15}}, {{13, 13}}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TBitmap bm(N, N);
@@ -484,7 +495,8 @@ TEST(CanvasClip, FarCoordinatesDrawOnlyTheirVisiblePart) {
 }
 
 TEST(CanvasClip, RandomExtremeCoordinatesStayInsideAndAreReported) {
-  static const int values[] = {INT_MIN, INT_MIN + 1, -(1 << 30), -100, -1, 0, 1, 7, 15, 16, 100, 1 << 30, INT_MAX - 1, INT_MAX};
+  static const int values[] = {INT_MIN, INT_MIN + 1, -(1 << 30), -100, -1,      0,           1,
+                               7,       15,          16,         100,  1 << 30, INT_MAX - 1, INT_MAX};
   static const int widths[] = {1, 2, 3, 7, 1000, INT_MAX};
   std::mt19937 rng(5);
   auto pick = [&] { return values[rng() % std::size(values)]; };
@@ -494,7 +506,8 @@ TEST(CanvasClip, RandomExtremeCoordinatesStayInsideAndAreReported) {
   bm.Canvas.Listener = &rec;
   for (int n = 0; n < 3000; ++n) {
     const int op = int(rng() % 8), x1 = pick(), y1 = pick(), x2 = pick(), y2 = pick(), x3 = pick(), y3 = pick();
-    SCOPED_TRACE(testing::Message() << "op " << op << " " << x1 << " " << y1 << " " << x2 << " " << y2 << " " << x3 << " " << y3);
+    SCOPED_TRACE(testing::Message() << "op " << op << " " << x1 << " " << y1 << " " << x2 << " " << y2 << " " << x3
+                                    << " " << y3);
     before.Canvas.CopyRect({0, 0, N, N}, bm.Canvas, {0, 0, N, N});
     rec.rects.clear();
     TCanvas& c = bm.Canvas;
@@ -550,6 +563,7 @@ TEST(CanvasClip, AClipRectangleCutsAnOperationWithoutChangingItsPixels) {
     const char* name;
     void (*draw)(TCanvas&);
   };
+  // clang-format off
   static const Case cases[] = {
       {"thin slanted line", [](TCanvas& c) { Line(c, 2, 37, 45, 3); }},
       {"wide short slanted line", [](TCanvas& c) { c.Pen.Width = 2; Line(c, 24, 8, 9, 38); }},
@@ -575,6 +589,7 @@ TEST(CanvasClip, AClipRectangleCutsAnOperationWithoutChangingItsPixels) {
          c.CopyRect({6, 3, 40, 40}, b.Canvas, {-4, 0, 30, 37});
        }},
   };
+  // clang-format on
   static const TRect clips[] = {{0, 13, 48, 14}, {10, 5, 31, 26}, {-9, -9, 5, 60}, {20, 20, 20, 30}, {0, 35, 48, 90}};
   constexpr int W = 48, H = 42;
   for (const auto& c : cases) {
@@ -593,7 +608,8 @@ TEST(CanvasClip, AClipRectangleCutsAnOperationWithoutChangingItsPixels) {
       EXPECT_TRUE(blocks.SamePixels(whole));
     }
     for (const TRect& clip : clips) {
-      SCOPED_TRACE(testing::Message() << "clip " << clip.Left << ", " << clip.Top << ", " << clip.Right << ", " << clip.Bottom);
+      SCOPED_TRACE(testing::Message() << "clip " << clip.Left << ", " << clip.Top << ", " << clip.Right << ", "
+                                      << clip.Bottom);
       Prepare(clipped);
       clipped.Canvas.ClipRect = clip;
       Recorder rec;
@@ -623,7 +639,8 @@ TEST(CanvasLine, ShortWideLinesMatchTheDistanceRuleAtEveryAngle) {
         const double t = a * 3.14159265358979 / 180;
         const int dx = int(std::lround(length * std::cos(t))), dy = int(std::lround(length * std::sin(t)));
         const int n = 2 * (length + width) + 6, x1 = n / 2 - dx / 2, y1 = n / 2 - dy / 2;
-        SCOPED_TRACE(testing::Message() << "width " << width << " (" << x1 << ", " << y1 << ") by (" << dx << ", " << dy << ")");
+        SCOPED_TRACE(testing::Message() << "width " << width << " (" << x1 << ", " << y1 << ") by (" << dx << ", " << dy
+                                        << ")");
         TBitmap bm(n, n);
         for (int rows : {n, 5}) {
           bm.Canvas.ClipRect = kNoClip;
@@ -636,8 +653,8 @@ TEST(CanvasLine, ShortWideLinesMatchTheDistanceRuleAtEveryAngle) {
           int wrong = 0;
           for (int y = 0; y < n; ++y)
             for (int x = 0; x < n; ++x) {
-              const bool in = CloserThan(2 * x + 1, 2 * y + 1, 2 * x1 + e, 2 * y1 + e, 2 * (x1 + dx) + e,
-                                         2 * (y1 + dy) + e, width);
+              const bool in =
+                  CloserThan(2 * x + 1, 2 * y + 1, 2 * x1 + e, 2 * y1 + e, 2 * (x1 + dx) + e, 2 * (y1 + dy) + e, width);
               wrong += in != (bm.GetPixel(x, y) == kPen);
             }
           ASSERT_EQ(wrong, 0) << "rows per block " << rows;

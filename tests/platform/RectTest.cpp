@@ -27,8 +27,7 @@ TEST(Rect, RightAndBottomAreExclusive) {
   bm.Canvas.Brush.Color = clBlack;
   bm.Canvas.FillRect(r);
   for (int y = 0; y < 5; ++y)
-    for (int x = 0; x < 7; ++x)
-      EXPECT_EQ(bm.GetPixel(x, y), r.Contains(x, y) ? clBlack : clWhite) << x << ", " << y;
+    for (int x = 0; x < 7; ++x) EXPECT_EQ(bm.GetPixel(x, y), r.Contains(x, y) ? clBlack : clWhite) << x << ", " << y;
 }
 
 }  // namespace

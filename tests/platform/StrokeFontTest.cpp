@@ -74,8 +74,7 @@ TEST(StrokeFontTest, EveryStrokeStaysInsideTheCell) {
       for (const auto& s : SegmentsOf(ch, h)) {
         for (const auto& [x, y] : {std::pair{s.x1, s.y1}, std::pair{s.x2, s.y2}}) {
           if (x < 0 || x >= w || y < 0 || y >= h)
-            ADD_FAILURE() << "'" << ch << "' at " << h << ": (" << x << ", " << y << ") outside "
-                          << w << " x " << h;
+            ADD_FAILURE() << "'" << ch << "' at " << h << ": (" << x << ", " << y << ") outside " << w << " x " << h;
         }
       }
     }

@@ -31,3 +31,31 @@ TEST(WindowPlacement, FrameStaysWhereWantedOrMovesJustEnoughToFit) {
 }
 
 }  // namespace
+
+TEST(WindowPlacement, ClientAreaIsTheContentsOrTheRoomLeftWithTheBarsItsOverrunNeeds) {
+  // Content of 1083 x 958 in a frame adding 2 x 21 round it, with 14-pixel scroll bars.
+  static const struct {
+    const char* name;
+    TRect available;
+    TWindowFit fit;
+  } cases[] = {
+      {"1920x1080: the content's size, unscrolled", {0, 0, 1920, 1080}, {1083, 958, false}},
+      {"exactly as large as the frame", {0, 0, 1085, 979}, {1083, 958, false}},
+      {"one row short: as high as the room, the vertical bar beside the whole width",
+       {0, 0, 1200, 978},
+       {1097, 957, true}},
+      {"1366x768", {0, 0, 1366, 768}, {1097, 747, true}},
+      {"short, and no room for the vertical bar: both bars", {0, 0, 1090, 768}, {1088, 747, true}},
+      {"one column narrow: as wide as the room, the horizontal bar under the whole height",
+       {0, 0, 1084, 1200},
+       {1082, 972, true}},
+      {"narrow, and no room for the horizontal bar: both bars", {0, 0, 1000, 985}, {998, 964, true}},
+      {"800x800: both bars", {0, 0, 800, 800}, {798, 779, true}},
+      {"a panel on top takes from the room", {0, 27, 1366, 768}, {1097, 720, true}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TWindowFit fit = FitWindow(c.available, {2, 21}, {1083, 958}, {14, 14});
+    EXPECT_EQ(fit, c.fit) << fit.width << " x " << fit.height << (fit.scrolls ? ", scrolls" : "");
+  }
+}

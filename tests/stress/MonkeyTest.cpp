@@ -56,8 +56,7 @@ public:
   // last full check left them.
   std::string Mismatch(const Scene& live, const Carriage& c, bool full) {
     const TRect band = GantryBandRect(c);
-    const TRect changed[] = {{band.Left, band.Top - 1, band.Right, band.Bottom + 1}, leftBeltRect,
-                             rightBeltRect};
+    const TRect changed[] = {{band.Left, band.Top - 1, band.Right, band.Bottom + 1}, leftBeltRect, rightBeltRect};
     if (full) {
       s_.baseMap->Canvas.Draw(0, 0, *live.baseMap);
       CopyBaseToFrame(s_);
@@ -69,8 +68,7 @@ public:
     const int px = c.posX + 450, py = c.posY + 460;
     for (int y = py; y < py + 2; ++y)
       for (int x = px; x < px + 2; ++x)
-        if (live.baseMap->GetPixel(x, y) == clBlue)
-          s_.frameMap->SetPixel(x, y, live.frameMap->GetPixel(x, y));
+        if (live.baseMap->GetPixel(x, y) == clBlue) s_.frameMap->SetPixel(x, y, live.frameMap->GetPixel(x, y));
     if (full) return FirstDifference(*s_.frameMap, *live.frameMap, {0, 0, 900, 940});
     for (const TRect& r : changed) {
       std::string d = FirstDifference(*s_.frameMap, *live.frameMap, r);
@@ -129,8 +127,7 @@ protected:
     if (!win) return true;
     held_ = r->buttons;
     const QPointF local(r->pos);
-    QMouseEvent mouse(r->type, local, win->mapToGlobal(local), r->button, r->buttons,
-                      Qt::NoModifier);
+    QMouseEvent mouse(r->type, local, win->mapToGlobal(local), r->button, r->buttons, Qt::NoModifier);
     QCoreApplication::sendEvent(win, &mouse);
     return true;
   }
@@ -148,18 +145,15 @@ struct Target {
 class Monkey {
 public:
   Monkey(TForm1& form, FakeClock& clock, std::uint32_t seed, int events)
-      : form_(form), clock_(clock), rng_(seed), budget_(events), events_(events),
-        fresh_(form.m.scene), mouse_(&form) {
+      : form_(form), clock_(clock), rng_(seed), budget_(events), events_(events), fresh_(form.m.scene), mouse_(&form) {
     TForm1& f = form_;
-    targets_ = {{f.PaintBox1, "PaintBox1"},     {f.penmoveBox, "penmoveBox"},
-                {f.MLbox1, "MLbox1"},   {f.MLbox2, "MLbox2"},
-                {f.MLbox3, "MLbox3"},   {f.MLbox4, "MLbox4"},
-                {f.procbox, "procbox"},         {f.posXlabel, "posXlabel"},
-                {f.Label2, "Label2"},           {&form_, "window"}};
+    targets_ = {{f.PaintBox1, "PaintBox1"}, {f.penmoveBox, "penmoveBox"}, {f.MLbox1, "MLbox1"},
+                {f.MLbox2, "MLbox2"},       {f.MLbox3, "MLbox3"},         {f.MLbox4, "MLbox4"},
+                {f.procbox, "procbox"},     {f.posXlabel, "posXlabel"},   {f.Label2, "Label2"},
+                {&form_, "window"}};
     // "stop" comes up more often than the demonstrations, so that their nesting stays shallow.
-    buttons_ = {f.demoBtn1, f.demoBtn2, f.demoBtn3, f.BitBtn2,   f.BitBtn2, f.BitBtn2,
-                f.BitBtn2,  f.resetBtn, f.eraseBtn, f.slowBtn,   f.normalBtn, f.fastBtn,
-                f.stepBtn};
+    buttons_ = {f.demoBtn1, f.demoBtn2, f.demoBtn3, f.BitBtn2,   f.BitBtn2, f.BitBtn2, f.BitBtn2,
+                f.resetBtn, f.eraseBtn, f.slowBtn,  f.normalBtn, f.fastBtn, f.stepBtn};
     form_.m.pacing.onStep = [this](std::uint8_t) { OnStep(); };
     clock_.onRead = [this](FakeClock&) { OnRead(); };
   }
@@ -215,11 +209,9 @@ private:
     knobLeftHeld_ = knobLeftHeld_ && form_.m.joy.knobHeld;
     const Pacing& p = form_.m.pacing;
     if (p.movementDepth == 0) holdAtBottom_ = p.holdDepth > 0;
-    ASSERT_TRUE(mouse_.Held() != Qt::NoButton || form_.m.pacing.movementDepth > 0 ||
-                knobLeftHeld_)
+    ASSERT_TRUE(mouse_.Held() != Qt::NoButton || form_.m.pacing.movementDepth > 0 || knobLeftHeld_)
         << "a step with every mouse button released and no demonstration or homing running, at ("
-        << form_.m.carriage.posX << ", " << form_.m.carriage.posY << ") after " << steps_
-        << " steps";
+        << form_.m.carriage.posX << ", " << form_.m.carriage.posY << ") after " << steps_ << " steps";
     Check();
     if (budget_ > 0) {
       if (resting_) Rest();
@@ -254,24 +246,19 @@ private:
     maxHandlerDepth_ = std::max(maxHandlerDepth_, THandlerScope::Depth());
     const bool full = forceFull_ || steps_ % 64 == 0;
     ASSERT_EQ(fresh_.Mismatch(m.scene, m.carriage, full), "")
-        << "frame differs from a fresh composition at position (" << m.carriage.posX << ", "
-        << m.carriage.posY << ") after " << steps_ << " steps";
-    ASSERT_EQ(FreshScene::FirstDifference(*m.scene.frameMap, form_.PaintBox1->Surface(),
-                                          {0, 0, 900, 940}),
-              "")
+        << "frame differs from a fresh composition at position (" << m.carriage.posX << ", " << m.carriage.posY
+        << ") after " << steps_ << " steps";
+    ASSERT_EQ(FreshScene::FirstDifference(*m.scene.frameMap, form_.PaintBox1->Surface(), {0, 0, 900, 940}), "")
         << "window differs from the frame";
   }
 
-  QPoint WindowPoint(QWidget* w, QPoint local) {
-    return w == &form_ ? local : w->mapTo(&form_, local);
-  }
+  QPoint WindowPoint(QWidget* w, QPoint local) { return w == &form_ ? local : w->mapTo(&form_, local); }
 
   void PostMouse(QEvent::Type type, QPoint windowPos, Qt::MouseButton button) {
     // A button is pressed again only after it has come up, as on a real mouse: a second press
     // would take the implicit grab from the control the first one went to, and that control
     // would never see its release.
-    if (type == QEvent::MouseButtonPress && (held_ & button))
-      PostMouse(QEvent::MouseButtonRelease, windowPos, button);
+    if (type == QEvent::MouseButtonPress && (held_ & button)) PostMouse(QEvent::MouseButtonRelease, windowPos, button);
     if (type == QEvent::MouseButtonPress) held_ |= button;
     if (type == QEvent::MouseButtonRelease && held_ == button) letGo_ = true;
     if (type == QEvent::MouseButtonRelease) held_ &= ~Qt::MouseButtons(button);
@@ -329,8 +316,7 @@ private:
     } else if (kind < 98) {
       PaintRequest();
     } else if (kind < 100) {
-      if (form_.windowHandle())
-        QCoreApplication::postEvent(form_.windowHandle(), new QEvent(QEvent::Close));
+      if (form_.windowHandle()) QCoreApplication::postEvent(form_.windowHandle(), new QEvent(QEvent::Close));
     } else {
       PostKey();
     }
@@ -344,8 +330,7 @@ private:
   // that the machine often comes to a standstill, where holds begin with nothing under them.
   void MaybeRest() {
     const Pacing& p = form_.m.pacing;
-    if (letGo_ && !held_ && ((holdAtBottom_ && p.movementDepth > 0) ||
-                             (p.movementDepth <= 1 && Chance(0.3)))) {
+    if (letGo_ && !held_ && ((holdAtBottom_ && p.movementDepth > 0) || (p.movementDepth <= 1 && Chance(0.3)))) {
       BeginRest();
     } else if (!resting_ && budget_ * 2 < events_ && Chance(0.004)) {
       for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
@@ -375,14 +360,10 @@ private:
 
   void PaintRequest() {
     TForm1& f = form_;
-    TSurfaceWidget* const boxes[] = {f.PaintBox1,     f.procbox,        f.penmoveBox,
-                                     f.MLbox1, f.MLbox2, f.MLbox3,
-                                     f.MLbox4};
+    TSurfaceWidget* const boxes[] = {f.PaintBox1, f.procbox, f.penmoveBox, f.MLbox1, f.MLbox2, f.MLbox3, f.MLbox4};
     const int k = Uniform(0, int(std::size(boxes)));
-    if (k == int(std::size(boxes)))
-      form_.Repaint();
-    else
-      boxes[k]->Invalidate();
+    if (k == int(std::size(boxes))) form_.Repaint();
+    else boxes[k]->Invalidate();
   }
 
   void PostUnwind() {
@@ -401,9 +382,9 @@ private:
   std::vector<Target> targets_;
   std::vector<QWidget*> buttons_;
   Qt::MouseButtons held_;
-  bool letGo_ = false;    // the last event posted brought the last held button up
+  bool letGo_ = false;  // the last event posted brought the last held button up
   bool resting_ = false;
-  int restSteps_ = 0;  // steps of the rest before its click on "stop"; -1 once clicked
+  int restSteps_ = 0;          // steps of the rest before its click on "stop"; -1 once clicked
   bool knobLeftHeld_ = false;  // the knob was held when the window went away, and still is
   // A hold was stepping with no movement running, and every movement running now began inside it.
   bool holdAtBottom_ = false;
@@ -428,9 +409,8 @@ TEST_P(MonkeyTest, RandomUseKeepsTheMachineConsistent) {
   monkey.Run();
   RecordProperty("steps", int(monkey.steps()));
   std::printf("budget spent after %ld steps\n", monkey.stepsAtBudgetEnd_);
-  std::printf("seed %u: %d events, %ld steps, %d closes, handler depth %d, hold depth %d\n", seed,
-              events, monkey.steps(), monkey.closes(), monkey.maxHandlerDepth(),
-              monkey.maxHoldDepth());
+  std::printf("seed %u: %d events, %ld steps, %d closes, handler depth %d, hold depth %d\n", seed, events,
+              monkey.steps(), monkey.closes(), monkey.maxHandlerDepth(), monkey.maxHoldDepth());
   if (HasFailure()) std::printf("replay with GRYX_MONKEY_SEED=%u\n", seed);
 }
 

@@ -60,10 +60,8 @@ TEST_F(NestingStormTest, ClicksDuringRunningDemosNestNoDeeperThanTheBound) {
     if (left > 0) {
       --left;
       // The drop itself is taken at once; the drawing is plotted from the event queue.
-      if (QWidget* t = targets[std::uniform_int_distribution<int>(0, 4)(rng)])
-        PostClick(t);
-      else
-        plots += DropFiles(form->PaintBox1, {450, 460}, {drawing});
+      if (QWidget* t = targets[std::uniform_int_distribution<int>(0, 4)(rng)]) PostClick(t);
+      else plots += DropFiles(form->PaintBox1, {450, 460}, {drawing});
     } else if (!stopped) {
       stopped = true;
       PostClick(form->BitBtn2);
@@ -74,8 +72,8 @@ TEST_F(NestingStormTest, ClicksDuringRunningDemosNestNoDeeperThanTheBound) {
   M().pacing.onStep = nullptr;
 
   const std::size_t used = top - lowest;
-  std::printf("%d clicks and drops, %ld steps, %d deep: %zu bytes of stack, %zu a level\n",
-              kClicks, steps, deepest, used, used / std::size_t(std::max(deepest - 1, 1)));
+  std::printf("%d clicks and drops, %ld steps, %d deep: %zu bytes of stack, %zu a level\n", kClicks, steps, deepest,
+              used, used / std::size_t(std::max(deepest - 1, 1)));
   EXPECT_TRUE(stopped);
   EXPECT_GT(plots, kClicks / 10);
   EXPECT_EQ(deepest, kMaxMovementDepth);

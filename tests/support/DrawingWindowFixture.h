@@ -31,9 +31,8 @@ inline Plan PlanFromOrigin(const std::string& path, bool sort) {
 class DrawingWindowFixture : public WindowFixture {
 protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("gryx-window-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = std::filesystem::temp_directory_path() / ("gryx-window-" + std::to_string(::getpid()) + "-" +
+                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir);
     NewWindow();
   }
@@ -71,7 +70,8 @@ protected:
   // --render's PNG of path, written into dir.
   std::filesystem::path Render(const std::string& path, bool sort) {
     const std::filesystem::path out = dir / (std::filesystem::path(path).stem().string() + "-render.png");
-    const CommandOutput r = RunRender({.mode = CommandLine::Mode::Render, .sort = sort, .file = path, .out = out.string()});
+    const CommandOutput r =
+        RunRender({.mode = CommandLine::Mode::Render, .sort = sort, .file = path, .out = out.string()});
     EXPECT_EQ(r.status, 0) << r.err;
     return out;
   }

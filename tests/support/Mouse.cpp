@@ -12,10 +12,8 @@ namespace {
 
 QMouseEvent* NewMouseEvent(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button) {
   const Qt::MouseButton changed = type == QEvent::MouseMove ? Qt::NoButton : button;
-  const Qt::MouseButtons held =
-      type == QEvent::MouseButtonRelease ? Qt::MouseButtons() : Qt::MouseButtons(button);
-  return new QMouseEvent(type, QPointF(at), QPointF(w->mapToGlobal(at)), changed, held,
-                         Qt::NoModifier);
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::MouseButtons() : Qt::MouseButtons(button);
+  return new QMouseEvent(type, QPointF(at), QPointF(w->mapToGlobal(at)), changed, held, Qt::NoModifier);
 }
 
 }  // namespace
@@ -41,8 +39,8 @@ void PostWindowClick(QWidget* form, QWidget* w) {
   QWindow* win = form->windowHandle();
   for (auto [type, held] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
                             {QEvent::MouseButtonRelease, Qt::MouseButtons()}})
-    QCoreApplication::postEvent(
-        win, new QMouseEvent(type, p, win->mapToGlobal(p), Qt::LeftButton, held, Qt::NoModifier));
+    QCoreApplication::postEvent(win,
+                                new QMouseEvent(type, p, win->mapToGlobal(p), Qt::LeftButton, held, Qt::NoModifier));
 }
 
 void ClickThroughWindow(QWidget* w, QPoint at, Qt::MouseButton button) {

@@ -1,5 +1,6 @@
-// Every test program runs with one Qt application on the offscreen platform, in the C locale's
-// opposite: a comma decimal separator, so that formatting never leans on the locale.
+// Every test program runs with one Qt application on the offscreen platform (a 1920 x 1080 screen
+// unless QT_QPA_PLATFORM says otherwise), in the C locale's opposite: a comma decimal separator,
+// so that formatting never leans on the locale.
 #include <QApplication>
 #include <clocale>
 #include <cstdlib>
@@ -9,7 +10,7 @@
 #include "platform/qt/Pump.h"
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  setenv("QT_QPA_PLATFORM", GRYX_TEST_PLATFORM, 0);
   ::testing::InitGoogleTest(&argc, argv);
   PrepareEventLoop();
   QApplication app(argc, argv);

@@ -30,8 +30,7 @@ std::string RunUnprivileged(const std::function<std::string()>& check) {
     ::close(fds[0]);
     if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
       WriteAll(fds[1], "could not become nobody");
-    else
-      WriteAll(fds[1], check());
+    else WriteAll(fds[1], check());
     // Nothing of the parent's (the test framework's, Qt's) runs again in the child.
     ::_exit(0);
   }

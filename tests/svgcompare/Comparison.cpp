@@ -41,7 +41,8 @@ Comparison LibrsvgSide(std::string_view svg) {
   }
   c.zoom = kComparedSide / std::max(page->width(), page->height());
   const Result<QByteArray> outlines = ThinOutlines(*resolved, c.zoom);
-  const Result<QImage> picture = outlines ? LibrsvgPicture(*outlines, c.zoom) : Result<QImage>::Refused(outlines.reason());
+  const Result<QImage> picture = outlines ? LibrsvgPicture(*outlines, c.zoom)
+                                          : Result<QImage>::Refused(outlines.reason());
   if (!picture) {
     c.failure = picture.reason();
     return c;

@@ -37,8 +37,7 @@ TEST_P(LibrsvgCorpus, OutlinesAgree) {
   const auto known = Known().find(file);
   if (!c.Agree()) KeepOverlay(file, c);
   if (known == Known().end()) {
-    EXPECT_TRUE(c.Agree()) << file << ": " << Summary(c)
-                           << " (svgcompare_figures --pictures FOLDER FILE shows where)";
+    EXPECT_TRUE(c.Agree()) << file << ": " << Summary(c) << " (svgcompare_figures --pictures FOLDER FILE shows where)";
   } else {
     EXPECT_FALSE(c.Agree()) << file << " now agrees with librsvg (" << Summary(c)
                             << "): remove it from known-differences.txt";

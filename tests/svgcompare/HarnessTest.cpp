@@ -53,7 +53,8 @@ TEST(InkOfOutline, MarksTheChordsOnTheMapEvenWhenTheyReachFarOffIt) {
 
 // cairo's SVG as librsvg writes it, with one element in its body.
 QByteArray Resolved(const std::string& body) {
-  return QByteArray(R"~(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50" viewBox="0 0 100 50"><g id="surface1">)~") +
+  return QByteArray(
+             R"~(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50" viewBox="0 0 100 50"><g id="surface1">)~") +
          body.c_str() + "</g></svg>";
 }
 
@@ -79,12 +80,13 @@ TEST(ThinOutlines, KeepsWhatPaintsAsOnePixelOutlinesAndDropsTheRest) {
        "filled too: the whole outline, not its dashes"},
       {R"~(<path style="fill:none;stroke:none;" d="M 0 0 L 9 0 "/>)~", "", "neither fill nor stroke"},
       {R"~(<path style="fill:rgb(0%,0%,0%);fill-opacity:0;" d="M 0 0 L 9 0 "/>)~", "", "a fill of opacity 0"},
-      {R"~(<path style="fill:none;stroke:rgb(0%,0%,0%);stroke-width:0;" d="M 0 0 L 9 0 "/>)~", "", "a stroke of width 0"},
+      {R"~(<path style="fill:none;stroke:rgb(0%,0%,0%);stroke-width:0;" d="M 0 0 L 9 0 "/>)~", "",
+       "a stroke of width 0"},
       {R"~(<image width="9" height="9"/>)~", "", "a picture"},
       {R"~(<use xlink:href="#surface5" mask="url(#mask0)" opacity="0.5"/>)~", R"~(<use xlink:href="#surface5"/>)~",
        "group opacity and masks left out"},
-      {R"~(<clipPath id="c"><path d="M 0 0 L 9 9 Z"/></clipPath>)~", R"~(<clipPath id="c"><path d="M 0 0 L 9 9 Z"/></clipPath>)~",
-       "a clip path as it is"},
+      {R"~(<clipPath id="c"><path d="M 0 0 L 9 9 Z"/></clipPath>)~",
+       R"~(<clipPath id="c"><path d="M 0 0 L 9 9 Z"/></clipPath>)~", "a clip path as it is"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
@@ -149,7 +151,9 @@ TEST(LibrsvgComparison, TellsTheRightOutlineFromFaultyOnes) {
     const char* why;
   } cases[] = {
       {right, true, "the visible rect once, the line as its dashes, nothing hidden"},
-      {Rect(10, 10, 30, 30, Rect(10, 10, 30, 30, Polyline({{50, 45}, {60, 45}}, Polyline({{65, 45}, {75, 45}}, Polyline({{80, 45}, {90, 45}}))))),
+      {Rect(10, 10, 30, 30,
+            Rect(10, 10, 30, 30,
+                 Polyline({{50, 45}, {60, 45}}, Polyline({{65, 45}, {75, 45}}, Polyline({{80, 45}, {90, 45}}))))),
        true, "twice over the same place looks the same"},
       {Shifted(right, 1, 0), false, "a unit (5 pixels) off"},
       {Rect(10, 10, 30, 30), false, "the dashed line left out"},

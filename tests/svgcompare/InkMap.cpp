@@ -34,7 +34,7 @@ InkMap InkOfPicture(const QImage& page, int margin) {
 
 namespace {
 
-constexpr double kChord = 0.05;  // pixels between a chord and its curve, at most
+constexpr double kChord = 0.05;   // pixels between a chord and its curve, at most
 constexpr double kSample = 0.25;  // pixels between the marks along a chord
 
 class Pen {
@@ -51,7 +51,8 @@ public:
       const PointF a{at_.x + (p.x - at_.x) * t0, at_.y + (p.y - at_.y) * t0};
       const PointF b{at_.x + (p.x - at_.x) * t1, at_.y + (p.y - at_.y) * t1};
       const double n = std::ceil(std::hypot(b.x - a.x, b.y - a.y) / kSample);
-      for (double i = 0; i <= n; ++i) map_.Mark(a.x + (b.x - a.x) * i / std::max(n, 1.0), a.y + (b.y - a.y) * i / std::max(n, 1.0));
+      for (double i = 0; i <= n; ++i)
+        map_.Mark(a.x + (b.x - a.x) * i / std::max(n, 1.0), a.y + (b.y - a.y) * i / std::max(n, 1.0));
     }
     MoveTo(p);
   }

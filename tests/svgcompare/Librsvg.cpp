@@ -54,7 +54,8 @@ Result<QByteArray> RunRsvgConvert(const QStringList& arguments, const QByteArray
   if (program.isEmpty())
     return Result<QByteArray>::Refused("rsvg-convert not found: install librsvg2-bin (scripts/setup.sh does)");
   if (FontsConf().isEmpty())
-    return Result<QByteArray>::Refused(std::string(kLiberation) + " not found: install fonts-liberation2 (scripts/setup.sh does)");
+    return Result<QByteArray>::Refused(std::string(kLiberation) +
+                                       " not found: install fonts-liberation2 (scripts/setup.sh does)");
   QProcess process;
   // systemLanguage in <switch> is matched against English, as the reader does.
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -72,15 +73,14 @@ Result<QByteArray> RunRsvgConvert(const QStringList& arguments, const QByteArray
     return Result<QByteArray>::Refused("rsvg-convert took over a minute");
   }
   if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-    return Result<QByteArray>::Refused("rsvg-convert failed: " + process.readAllStandardError().trimmed().toStdString());
+    return Result<QByteArray>::Refused("rsvg-convert failed: " +
+                                       process.readAllStandardError().trimmed().toStdString());
   return process.readAllStandardOutput();
 }
 
 }  // namespace
 
-Result<QByteArray> LibrsvgResolved(const QByteArray& svg) {
-  return RunRsvgConvert({"--format=svg"}, svg);
-}
+Result<QByteArray> LibrsvgResolved(const QByteArray& svg) { return RunRsvgConvert({"--format=svg"}, svg); }
 
 Result<QImage> LibrsvgPicture(const QByteArray& svg, double zoom) {
   const Result<QByteArray> png = RunRsvgConvert({"--format=png", "--zoom=" + QString::number(zoom, 'g', 17)}, svg);

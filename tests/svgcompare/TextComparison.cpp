@@ -82,7 +82,8 @@ Drawings Draw(const QString& svg, QSizeF* page = nullptr) {
   }
   if (page) *page = *p;
   d.theirs = OutlineOfResolved(*resolved);
-  ReadOutcome read = ReadSvg(std::string_view(bytes.constData(), std::size_t(bytes.size())), HidingOptions{.hide = false});
+  ReadOutcome read =
+      ReadSvg(std::string_view(bytes.constData(), std::size_t(bytes.size())), HidingOptions{.hide = false});
   if (!read) d.failure = "the reader refused it: " + read.reason();
   else d.ours = std::move(read->outline);
   return d;
@@ -219,14 +220,16 @@ std::string TextSummary(const TextFigures& f) {
   } else {
     char baseline[160] = "baseline not measured";
     if (!f.SameLines())
-      std::snprintf(baseline, sizeof baseline, "%zu lines, librsvg's %zu", f.oursMeasured.lines.size(), f.theirsMeasured.lines.size());
+      std::snprintf(baseline, sizeof baseline, "%zu lines, librsvg's %zu", f.oursMeasured.lines.size(),
+                    f.theirsMeasured.lines.size());
     else if (f.Measured() && f.capitals)
-      std::snprintf(baseline, sizeof baseline, "baseline %+.1f px, cap height %.3f", f.BaselineOffset(), f.HeightRatio());
-    else if (f.Measured())
-      std::snprintf(baseline, sizeof baseline, "baseline %+.1f px", f.BaselineOffset());
-    std::snprintf(line, sizeof line, "%s (%s%s): anchor %+.1f px, %s, em %.0f px (ours %s, %s; librsvg's %s, %s page px)",
-                  f.name.c_str(), f.anchor.c_str(), f.degrees != 0 ? ", turned" : "", f.AnchorOffset(), baseline, f.Em(), Box(f.ours).c_str(),
-                  Box(f.oursMeasured).c_str(), Box(f.theirs).c_str(), Box(f.theirsMeasured).c_str());
+      std::snprintf(baseline, sizeof baseline, "baseline %+.1f px, cap height %.3f", f.BaselineOffset(),
+                    f.HeightRatio());
+    else if (f.Measured()) std::snprintf(baseline, sizeof baseline, "baseline %+.1f px", f.BaselineOffset());
+    std::snprintf(
+        line, sizeof line, "%s (%s%s): anchor %+.1f px, %s, em %.0f px (ours %s, %s; librsvg's %s, %s page px)",
+        f.name.c_str(), f.anchor.c_str(), f.degrees != 0 ? ", turned" : "", f.AnchorOffset(), baseline, f.Em(),
+        Box(f.ours).c_str(), Box(f.oursMeasured).c_str(), Box(f.theirs).c_str(), Box(f.theirsMeasured).c_str());
   }
   return line;
 }
@@ -255,9 +258,10 @@ void TextTally::Add(const TextFigures& f) {
 
 std::string TextTally::Line() const {
   char line[400];
-  std::snprintf(line, sizeof line,
-                "%d texts in %d files (%d drawn by neither), %d disagree; worst anchor %.1f px (%.3f em), baseline %.1f px "
-                "(%.3f em, %d measured), cap height ratio %.3f to %.3f (%d measured)",
-                texts, files, undrawn, disagreeing, anchor, anchorEm, baseline, baselineEm, measured, lowest, highest, heights);
+  std::snprintf(
+      line, sizeof line,
+      "%d texts in %d files (%d drawn by neither), %d disagree; worst anchor %.1f px (%.3f em), baseline %.1f px "
+      "(%.3f em, %d measured), cap height ratio %.3f to %.3f (%d measured)",
+      texts, files, undrawn, disagreeing, anchor, anchorEm, baseline, baselineEm, measured, lowest, highest, heights);
   return line;
 }

@@ -39,13 +39,13 @@ struct TextInk {
 };
 
 struct TextFigures {
-  std::string name;    // the text's id, or "text-N" counted from 1
-  std::string anchor;  // start, middle or end
-  double degrees = 0;  // the text's direction on the page
-  TextInk ours, theirs;                  // the whole text
-  TextInk oursMeasured, theirsMeasured;  // the characters measured for the baseline and height
-  bool capitals = false;                 // those are capitals and digits: the height is compared
-  double scale = 1;                      // the comparison's pixels per page pixel
+  std::string name;                                      // the text's id, or "text-N" counted from 1
+  std::string anchor;                                    // start, middle or end
+  double degrees = 0;                                    // the text's direction on the page
+  TextInk ours, theirs;                                  // the whole text
+  TextInk oursMeasured, theirsMeasured;                  // the characters measured for the baseline and height
+  bool capitals = false;                                 // those are capitals and digits: the height is compared
+  double scale = 1;                                      // the comparison's pixels per page pixel
   bool Drawn() const { return ours.any || theirs.any; }  // by either side; a text neither draws agrees
   bool Measured() const { return oursMeasured.any || theirsMeasured.any; }
   bool SameLines() const { return oursMeasured.lines.size() == theirsMeasured.lines.size(); }
@@ -76,7 +76,7 @@ struct TextTally {
   int files = 0, texts = 0, undrawn = 0, measured = 0, heights = 0, disagreeing = 0;
   double anchor = 0, baseline = 0;      // the largest offsets, pixels
   double anchorEm = 0, baselineEm = 0;  // the same in em, of the texts with an em
-  double lowest = 1, highest = 1;   // the cap heights' ratios
+  double lowest = 1, highest = 1;       // the cap heights' ratios
   void Add(const TextFigures& f);
   std::string Line() const;
 };

@@ -30,11 +30,13 @@ TEST_P(LibrsvgTextCorpus, TextsSitWhereLibrsvgPutsThem) {
     if (known == Known().end())
       EXPECT_TRUE(t.Agree()) << file << ": " << TextSummary(t) << " (svgcompare_figures --text FILE shows all)";
     else
-      EXPECT_FALSE(t.Agree()) << file << ": " << TextSummary(t) << " now agrees: remove it from known-text-differences.txt";
+      EXPECT_FALSE(t.Agree()) << file << ": " << TextSummary(t)
+                              << " now agrees: remove it from known-text-differences.txt";
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpus, LibrsvgTextCorpus, ::testing::ValuesIn(CorpusFiles(GRYX_SVG_TEXT_CORPUS)), CorpusTestName);
+INSTANTIATE_TEST_SUITE_P(Corpus, LibrsvgTextCorpus, ::testing::ValuesIn(CorpusFiles(GRYX_SVG_TEXT_CORPUS)),
+                         CorpusTestName);
 
 TEST(LibrsvgTextCorpusList, NamesOnlyTextsOfTheCorpus) {
   const Result<KnownDifferences> list = ReadKnownDifferences(GRYX_SVG_KNOWN_TEXT_DIFFERENCES);
@@ -45,7 +47,8 @@ TEST(LibrsvgTextCorpusList, NamesOnlyTextsOfTheCorpus) {
     const Result<std::string> bytes = ReadWhole(std::string(GRYX_SVG_TEXT_CORPUS) + "/" + entry.substr(0, hash));
     ASSERT_TRUE(bytes.ok()) << entry << " is not in the corpus";
     const TextSource source = ReadTextSource(QString::fromStdString(*bytes));
-    EXPECT_TRUE(std::any_of(source.texts.begin(), source.texts.end(), [&](const TextElement& t) { return t.id == entry.substr(hash + 1); }))
+    EXPECT_TRUE(std::any_of(source.texts.begin(), source.texts.end(),
+                            [&](const TextElement& t) { return t.id == entry.substr(hash + 1); }))
         << entry << ": the file has no such text";
   }
 }

@@ -13,8 +13,9 @@ namespace {
 const QString kRoot = R"~(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">)~";
 
 TEST(TextVariants, ShowOneTextAndOnlyTheCharactersKept) {
-  const QString svg = kRoot + R"~(<text id="a" x="1" y="20">A&amp;b <tspan>Cd</tspan><title>Tx</title></text>)~"
-                              R"~(<g style="text-anchor:end"><text x="9" y="40" display="inline"><![CDATA[q<9]]></text></g></svg>)~";
+  const QString svg =
+      kRoot + R"~(<text id="a" x="1" y="20">A&amp;b <tspan>Cd</tspan><title>Tx</title></text>)~"
+              R"~(<g style="text-anchor:end"><text x="9" y="40" display="inline"><![CDATA[q<9]]></text></g></svg>)~";
   const TextSource source = ReadTextSource(svg);
   ASSERT_EQ(source.texts.size(), 2u);
   EXPECT_EQ(source.texts[0].id, "a");
@@ -26,14 +27,16 @@ TEST(TextVariants, ShowOneTextAndOnlyTheCharactersKept) {
   EXPECT_FALSE(ReadTextSource(kRoot + "<text>gjpqy</text></svg>").texts[0].Has(TextKeep::OnBaseline));
   const QString sheet = R"~(<style type="text/css">[data-gryx-none] { display: none !important })~"
                         R"~( [data-gryx-hidden] { visibility: hidden !important }</style>)~";
-  EXPECT_EQ(TextVariant(svg, source, 0, TextKeep::CapHeight),
-            kRoot + sheet +
-                R"~(<text id="a" x="1" y="20">A<tspan data-gryx-hidden="">&amp;b</tspan> <tspan>C<tspan data-gryx-hidden="">d</tspan></tspan><title>Tx</title></text>)~"
-                R"~(<g style="text-anchor:end"><text data-gryx-none="" x="9" y="40" display="inline"><![CDATA[q<9]]></text></g></svg>)~");
-  EXPECT_EQ(TextVariant(svg, source, 1, TextKeep::CapHeight),
-            kRoot + sheet +
-                R"~(<text data-gryx-none="" id="a" x="1" y="20">A&amp;b <tspan>Cd</tspan><title>Tx</title></text>)~"
-                R"~(<g style="text-anchor:end"><text x="9" y="40" display="inline"><tspan data-gryx-hidden="">q&lt;</tspan>9</text></g></svg>)~");
+  EXPECT_EQ(
+      TextVariant(svg, source, 0, TextKeep::CapHeight),
+      kRoot + sheet +
+          R"~(<text id="a" x="1" y="20">A<tspan data-gryx-hidden="">&amp;b</tspan> <tspan>C<tspan data-gryx-hidden="">d</tspan></tspan><title>Tx</title></text>)~"
+          R"~(<g style="text-anchor:end"><text data-gryx-none="" x="9" y="40" display="inline"><![CDATA[q<9]]></text></g></svg>)~");
+  EXPECT_EQ(
+      TextVariant(svg, source, 1, TextKeep::CapHeight),
+      kRoot + sheet +
+          R"~(<text data-gryx-none="" id="a" x="1" y="20">A&amp;b <tspan>Cd</tspan><title>Tx</title></text>)~"
+          R"~(<g style="text-anchor:end"><text x="9" y="40" display="inline"><tspan data-gryx-hidden="">q&lt;</tspan>9</text></g></svg>)~");
   EXPECT_EQ(TextVariant(svg, source, -1).count("data-gryx-none"), 3);  // the sheet's and the two texts'
 }
 
@@ -42,9 +45,10 @@ TEST(TextVariants, KeepTheRootsPrefixAndRefuseWhatIsNotXml) {
   const TextSource source = ReadTextSource(svg);
   ASSERT_EQ(source.texts.size(), 1u);
   EXPECT_EQ(source.prefix, "svg:");
-  EXPECT_EQ(TextVariant(svg, source, 0, TextKeep::CapHeight),
-            R"~(<svg:svg xmlns:svg="http://www.w3.org/2000/svg"><svg:style type="text/css">[data-gryx-none] { display: none !important })~"
-            R"~( [data-gryx-hidden] { visibility: hidden !important }</svg:style><svg:text>A<svg:tspan data-gryx-hidden="">b</svg:tspan></svg:text></svg:svg>)~");
+  EXPECT_EQ(
+      TextVariant(svg, source, 0, TextKeep::CapHeight),
+      R"~(<svg:svg xmlns:svg="http://www.w3.org/2000/svg"><svg:style type="text/css">[data-gryx-none] { display: none !important })~"
+      R"~( [data-gryx-hidden] { visibility: hidden !important }</svg:style><svg:text>A<svg:tspan data-gryx-hidden="">b</svg:tspan></svg:text></svg:svg>)~");
   EXPECT_TRUE(ReadTextSource(kRoot + "<text>A</svg>").texts.empty());
 }
 
@@ -96,7 +100,8 @@ TEST(TextFigures, TellTheRightPlaceFromWrongOnes) {
     bool agree;
     const char* why;
   } cases[] = {
-      {Ink(0, 6, 100, 40, {}), Ink(0, 6.5, 100, 40, {{6.5, 20}, {27, 40}}), true, "wider, the same middle and baselines"},
+      {Ink(0, 6, 100, 40, {}), Ink(0, 6.5, 100, 40, {{6.5, 20}, {27, 40}}), true,
+       "wider, the same middle and baselines"},
       {Ink(3, 6, 100, 40, {}), Ink(3, 6, 100, 40, {{6, 20}, {26, 40}}), true, "the middle 1.5 px off: 3 pixels"},
       {Ink(5, 6, 100, 40, {}), Ink(5, 6, 100, 40, {{6, 20}, {26, 40}}), false, "the middle 2.5 px off: 5 pixels"},
       {Ink(0, 6, 100, 42, {}), Ink(0, 6, 100, 42, {{6, 20}, {28, 42}}), false, "the second line 2 px low"},
@@ -115,7 +120,8 @@ TEST(TextFigures, TellTheRightPlaceFromWrongOnes) {
 
 TEST(TextComparison, MeasuresATextAgainstLibrsvg) {
   const TextComparison c = CompareTextWithLibrsvg(
-      (kRoot + R"~(<text id="t" x="100" y="50" font-family="Liberation Sans" font-size="20" text-anchor="middle">HEX ab<tspan x="100" y="80">TWO</tspan></text><text id="empty"> </text></svg>)~")
+      (kRoot +
+       R"~(<text id="t" x="100" y="50" font-family="Liberation Sans" font-size="20" text-anchor="middle">HEX ab<tspan x="100" y="80">TWO</tspan></text><text id="empty"> </text></svg>)~")
           .toStdString());
   ASSERT_TRUE(c.failure.empty()) << c.failure;
   ASSERT_EQ(c.texts.size(), 2u);

@@ -33,16 +33,16 @@ bool Kept(QChar c, TextKeep keep) {
 
 QString Escaped(const QString& s) { return s.toHtmlEscaped(); }
 
-constexpr const char* kSheet =
-    "<%1style type=\"text/css\">[data-gryx-none] { display: none !important }"
-    " [data-gryx-hidden] { visibility: hidden !important }</%1style>";
+constexpr const char* kSheet = "<%1style type=\"text/css\">[data-gryx-none] { display: none !important }"
+                               " [data-gryx-hidden] { visibility: hidden !important }</%1style>";
 
 // The run's characters with those not kept hidden; spaces stay as they are, outside the tspans,
 // so that white space is handled as before.
 QString Hiding(const QString& text, TextKeep keep, const QString& prefix) {
   QString out, hidden;
   auto flush = [&] {
-    if (!hidden.isEmpty()) out += "<" + prefix + "tspan data-gryx-hidden=\"\">" + Escaped(hidden) + "</" + prefix + "tspan>";
+    if (!hidden.isEmpty())
+      out += "<" + prefix + "tspan data-gryx-hidden=\"\">" + Escaped(hidden) + "</" + prefix + "tspan>";
     hidden.clear();
   };
   for (const QChar c : text) {
@@ -81,7 +81,7 @@ TextSource ReadTextSource(const QString& svg) {
   std::vector<QString> anchors{"start"};
   std::vector<bool> containers{false};  // per open element: character data inside it is text
   std::vector<Affine> transforms{Affine{}};
-  int inText = 0;                       // open <text> elements
+  int inText = 0;  // open <text> elements
   for (qsizetype at = 0; !r.atEnd(); at = TokenEnd(r, svg)) {
     const auto token = r.readNext();
     if (token == QXmlStreamReader::Characters && containers.back() && inText > 0)

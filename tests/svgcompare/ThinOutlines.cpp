@@ -201,7 +201,9 @@ private:
       page_ = {box[0].toDouble(), box[1].toDouble(), box[2].toDouble(), box[3].toDouble()};
       return;
     }
-    auto length = [&](const char* name) { return root.value(name).toString().remove(QRegularExpression("(pt|px)$")).toDouble(); };
+    auto length = [&](const char* name) {
+      return root.value(name).toString().remove(QRegularExpression("(pt|px)$")).toDouble();
+    };
     page_ = {0, 0, length("width"), length("height")};
   }
 
@@ -220,8 +222,13 @@ private:
     writer_.writeStartElement("rect");
     const Affine m = parentCtm.Inverse();
     if (!(m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.e == 0 && m.f == 0))
-      writer_.writeAttribute("transform", QString("matrix(%1 %2 %3 %4 %5 %6)").arg(m.a, 0, 'g', 17).arg(m.b, 0, 'g', 17)
-                                            .arg(m.c, 0, 'g', 17).arg(m.d, 0, 'g', 17).arg(m.e, 0, 'g', 17).arg(m.f, 0, 'g', 17));
+      writer_.writeAttribute("transform", QString("matrix(%1 %2 %3 %4 %5 %6)")
+                                              .arg(m.a, 0, 'g', 17)
+                                              .arg(m.b, 0, 'g', 17)
+                                              .arg(m.c, 0, 'g', 17)
+                                              .arg(m.d, 0, 'g', 17)
+                                              .arg(m.e, 0, 'g', 17)
+                                              .arg(m.f, 0, 'g', 17));
     writer_.writeAttribute("x", QString::number(page_.x(), 'g', 17));
     writer_.writeAttribute("y", QString::number(page_.y(), 'g', 17));
     writer_.writeAttribute("width", QString::number(page_.width(), 'g', 17));
@@ -254,10 +261,9 @@ Result<QSizeF> ResolvedPage(const QByteArray& resolved) {
     return v.toDouble();
   };
   const QSizeF page(length("width"), length("height"));
-  if (!(page.width() > 0 && page.height() > 0)) return Result<QSizeF>::Refused("librsvg's SVG output has an empty page");
+  if (!(page.width() > 0 && page.height() > 0))
+    return Result<QSizeF>::Refused("librsvg's SVG output has an empty page");
   return page;
 }
 
-Result<QByteArray> ThinOutlines(const QByteArray& resolved, double zoom) {
-  return Restyler(resolved, zoom).Run();
-}
+Result<QByteArray> ThinOutlines(const QByteArray& resolved, double zoom) { return Restyler(resolved, zoom).Run(); }

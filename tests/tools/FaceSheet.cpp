@@ -80,7 +80,8 @@ int main(int argc, char** argv) {
   double y = kMargin;
   for (int f = 0; f < kFaceCount; ++f) {
     p.setPen(QPen(QColor(200, 0, 0), 1));
-    p.drawText(QPointF(kMargin, y + kSize * 0.7), QString::fromUtf8(FaceName(Face(f)).data(), int(FaceName(Face(f)).size())));
+    p.drawText(QPointF(kMargin, y + kSize * 0.7),
+               QString::fromUtf8(FaceName(Face(f)).data(), int(FaceName(Face(f)).size())));
     for (const auto& line : lines) {
       const double baseline = y + kSize * 0.85;
       p.setPen(QPen(QColor(170, 200, 255), 0.5));

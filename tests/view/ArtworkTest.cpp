@@ -76,11 +76,8 @@ TEST_F(ArtworkTest, GantryAndCarriagePictures) {
   EXPECT_EQ(gantry.TransparentColor, clWhite);
 
   static const Probe carriageProbes[] = {
-      {"corner", 0, 0, clWhite},
-      {"body", 20, 20, 0x00C0FF},
-      {"the pen hole", 40, 40, clWhite},
-      {"left clamp", 0, 35, clBlack},
-      {"right clamp", 79, 44, clBlack},
+      {"corner", 0, 0, clWhite},      {"body", 20, 20, 0x00C0FF},       {"the pen hole", 40, 40, clWhite},
+      {"left clamp", 0, 35, clBlack}, {"right clamp", 79, 44, clBlack},
   };
   ExpectPixels(*M().scene.carriageMap, carriageProbes);
   const TBitmap& carriage = *M().scene.carriageMap;

@@ -19,10 +19,10 @@ int SegmentStartAtOrigin(int seg) {
 }
 
 TEST(BeltMarkPoint, TheTwentyTwoMarksAtTheOrigin) {
-  static const TPoint expected[22] = {
-      {650, 459}, {656, 459}, {840, 247}, {840, 241}, {878, 253}, {878, 259}, {878, 653}, {878, 659},
-      {840, 687}, {840, 681}, {453, 508}, {447, 508}, {58, 681},  {58, 687},  {20, 659},  {20, 653},
-      {20, 259},  {20, 253},  {58, 241},  {58, 247},  {244, 459}, {250, 459}};
+  static const TPoint expected[22] = {{650, 459}, {656, 459}, {840, 247}, {840, 241}, {878, 253}, {878, 259},
+                                      {878, 653}, {878, 659}, {840, 687}, {840, 681}, {453, 508}, {447, 508},
+                                      {58, 681},  {58, 687},  {20, 659},  {20, 653},  {20, 259},  {20, 253},
+                                      {58, 241},  {58, 247},  {244, 459}, {250, 459}};
   for (int i = 0; i < 22; ++i) {
     SCOPED_TRACE("mark " + std::to_string(i) + " at n = " + std::to_string(beltMarks[i]));
     EXPECT_EQ(BeltMarkPoint(0, 0, beltMarks[i]), expected[i]);
@@ -44,15 +44,31 @@ TEST(BeltMarkPoint, ArcPointsAtBothEndsAndTheMiddle) {
     TPoint p;
   } cases[] = {
       // Small arcs round the gantry pulleys, d = 0, 7, 15 (both ends included).
-      {2, 0, {832, 458}},  {2, 7, {837, 456}},  {2, 15, {840, 450}},
-      {8, 0, {840, 519}},  {8, 7, {838, 512}},  {8, 15, {832, 509}},
-      {10, 0, {68, 509}},  {10, 7, {61, 512}},  {10, 15, {58, 519}},
-      {16, 0, {59, 450}},  {16, 7, {61, 456}},  {16, 15, {68, 459}},
+      {2, 0, {832, 458}},
+      {2, 7, {837, 456}},
+      {2, 15, {840, 450}},
+      {8, 0, {840, 519}},
+      {8, 7, {838, 512}},
+      {8, 15, {832, 509}},
+      {10, 0, {68, 509}},
+      {10, 7, {61, 512}},
+      {10, 15, {58, 519}},
+      {16, 0, {59, 450}},
+      {16, 7, {61, 456}},
+      {16, 15, {68, 459}},
       // Half turns round the corner pulleys, d = 0, 30, 59.
-      {4, 0, {841, 40}},   {4, 30, {860, 21}},  {4, 59, {879, 39}},
-      {6, 0, {879, 900}},  {6, 30, {860, 919}}, {6, 59, {841, 901}},
-      {12, 0, {59, 900}},  {12, 30, {40, 919}}, {12, 59, {21, 901}},
-      {14, 0, {20, 40}},   {14, 30, {40, 20}},  {14, 59, {60, 39}},
+      {4, 0, {841, 40}},
+      {4, 30, {860, 21}},
+      {4, 59, {879, 39}},
+      {6, 0, {879, 900}},
+      {6, 30, {860, 919}},
+      {6, 59, {841, 901}},
+      {12, 0, {59, 900}},
+      {12, 30, {40, 919}},
+      {12, 59, {21, 901}},
+      {14, 0, {20, 40}},
+      {14, 30, {40, 20}},
+      {14, 59, {60, 39}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("segment " + std::to_string(c.seg) + ", d = " + std::to_string(c.d));
@@ -89,7 +105,7 @@ TEST(SpokeOffset, CornerAndGantrySamples) {
   static const struct {
     int m;
     SpokeOffset o;
-  } corner[] = {{0, {0, 16}},  {1, {1, 16}},   {5, {4, 15}},  {10, {8, 14}},
+  } corner[] = {{0, {0, 16}},   {1, {1, 16}},  {5, {4, 15}},  {10, {8, 14}},
                 {15, {11, 11}}, {20, {14, 8}}, {25, {15, 4}}, {29, {16, 1}}};
   for (const auto& c : corner) {
     SCOPED_TRACE("corner m = " + std::to_string(c.m));
@@ -144,17 +160,15 @@ TEST_F(SpokeDrawingTest, CrossesUprightAtStartUpAndTurnedAfterOneStepRight) {
 
 // The marks are drawn last: where one overlaps a corner spoke, as at (-320, -106), the mark shows.
 TEST_F(SpokeDrawingTest, EveryMarkIsAFuchsiaSquareOnTheFrame) {
-  static const struct {
-    std::int16_t x, y;
-  } positions[] = {{0, 0}, {-320, -106}};
+  static const struct { std::int16_t x, y; } positions[] = {{0, 0}, {-320, -106}};
   for (const auto& at : positions) {
     C().posX = at.x;
     C().posY = at.y;
     ComposeFrame(M().scene, C());
     for (std::uint16_t n : beltMarks) {
       const TPoint p = BeltMarkPoint(at.x, at.y, n);
-      SCOPED_TRACE("mark at n = " + std::to_string(n) + " for position (" +
-                   std::to_string(at.x) + ", " + std::to_string(at.y) + ")");
+      SCOPED_TRACE("mark at n = " + std::to_string(n) + " for position (" + std::to_string(at.x) + ", " +
+                   std::to_string(at.y) + ")");
       for (int dy = 0; dy < 3; ++dy)
         for (int dx = 0; dx < 3; ++dx) EXPECT_EQ(Frame(p.x + dx, p.y + dy), clFuchsia);
     }

@@ -15,12 +15,8 @@ constexpr TColor kPoison = 0x123456;  // a colour that no pulley part has
 // Rows of the drawing: the whole picture, and row blocks whose edges cut through the pulleys
 // (the top ones round row 40, the bottom ones round row 900, the gantry ones between).
 const TRect kClips[] = {
-    kNoClip,
-    {0, 33, 900, 45},
-    {0, 895, 900, 903},
-    {0, 0, 900, 38},
-    {10, 430, 870, 520},
-    {50, 0, 850, 940},  // columns cut as well: the corner pulleys lie outside
+    kNoClip,         {0, 33, 900, 45},    {0, 895, 900, 903},
+    {0, 0, 900, 38}, {10, 430, 870, 520}, {50, 0, 850, 940},  // columns cut as well: the corner pulleys lie outside
 };
 
 struct Pair {
@@ -84,8 +80,8 @@ TEST_F(PulleySpritesTest, GantrySpritesDrawWhatTheCanvasDrawsAtEveryAngleAndHeig
       parts.gantry = GantrySpokeOffset(m);
       parts.gantryTop = gantryTop;
       for (const TRect& clip : kClips) {
-        SCOPED_TRACE("m = " + std::to_string(m) + ", gantry top " + std::to_string(gantryTop) +
-                     ", clip rows " + std::to_string(clip.Top) + ".." + std::to_string(clip.Bottom));
+        SCOPED_TRACE("m = " + std::to_string(m) + ", gantry top " + std::to_string(gantryTop) + ", clip rows " +
+                     std::to_string(clip.Top) + ".." + std::to_string(clip.Bottom));
         Pair p(clip);
         DrawGantrySpokes(p.byLines.Canvas, parts);
         DrawGantrySpokes(p.bySprites.Canvas, parts, *sprites_);

@@ -18,9 +18,7 @@ namespace {
 
 constexpr TColor kPoison = 0x123456;  // a colour that no artwork uses
 
-std::vector<TColor> Snapshot(const TBitmap& b) {
-  return {b.data(), b.data() + std::size_t(b.Width()) * b.Height()};
-}
+std::vector<TColor> Snapshot(const TBitmap& b) { return {b.data(), b.data() + std::size_t(b.Width()) * b.Height()}; }
 
 bool Same(const TBitmap& b, const std::vector<TColor>& snap) { return Snapshot(b) == snap; }
 
@@ -130,9 +128,8 @@ TEST_F(SceneTest, AStepRestoresTheOldBandAndShowsTheWidenedNewOne) {
     static const struct {
       int x, y;
       bool inside;
-    } beltProbes[] = {{20, 20, true},   {62, 924, true},   {19, 100, false},  {63, 100, false},
-                      {40, 19, false},  {40, 925, false},  {840, 20, true},   {881, 924, true},
-                      {839, 100, false}, {882, 100, false}};
+    } beltProbes[] = {{20, 20, true},   {62, 924, true}, {19, 100, false}, {63, 100, false},  {40, 19, false},
+                      {40, 925, false}, {840, 20, true}, {881, 924, true}, {839, 100, false}, {882, 100, false}};
     for (const auto& p : beltProbes) {
       SCOPED_TRACE("belt probe (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")");
       EXPECT_EQ(frame.GetPixel(p.x, p.y) != kPoison, p.inside);

@@ -70,7 +70,8 @@ std::string SetNumber(std::optional<double>& target, std::string_view name, std:
 
 ExportOptionKind ExportOptionOf(std::string_view name) {
   if (name == "--landscape") return ExportOptionKind::Flag;
-  for (std::string_view v : {"--page", "--margin", "--gcode", "--feed", "--pen-feed", "--pen-up", "--pen-down", "--dwell"})
+  for (std::string_view v :
+       {"--page", "--margin", "--gcode", "--feed", "--pen-feed", "--pen-up", "--pen-down", "--dwell"})
     if (name == v) return ExportOptionKind::Value;
   return ExportOptionKind::None;
 }
@@ -97,9 +98,12 @@ std::string SetExportOption(ExportOptions& o, std::string_view name, std::string
   }
   if (name == "--feed") return SetNumber(o.feed, name, value, 0, 1e6, false, "a feed in mm/min above 0");
   if (name == "--pen-feed") return SetNumber(o.penFeed, name, value, 0, 1e6, false, "a feed in mm/min above 0");
-  if (name == "--pen-up") return SetNumber(o.penUp, name, value, -1e6, 1e6, true, "a level: an S value, an angle or a Z in mm");
-  if (name == "--pen-down") return SetNumber(o.penDown, name, value, -1e6, 1e6, true, "a level: an S value, an angle or a Z in mm");
-  if (name == "--dwell") return SetNumber(o.dwell, name, value, 0, 60, true, "the seconds to wait after each pen move, 0 to 60");
+  if (name == "--pen-up")
+    return SetNumber(o.penUp, name, value, -1e6, 1e6, true, "a level: an S value, an angle or a Z in mm");
+  if (name == "--pen-down")
+    return SetNumber(o.penDown, name, value, -1e6, 1e6, true, "a level: an S value, an angle or a Z in mm");
+  if (name == "--dwell")
+    return SetNumber(o.dwell, name, value, 0, 60, true, "the seconds to wait after each pen move, 0 to 60");
   return std::string(name) + ": not an export option";
 }
 
@@ -107,8 +111,8 @@ std::string CheckExportOptions(const ExportOptions& o, ExportFormat format) {
   const std::optional<PageSize> page = OrientedPage(o);
   if (o.landscape && !page) return "--landscape turns a page: give --page too";
   if (page && (2 * o.marginMm >= page->widthMm || 2 * o.marginMm >= page->heightMm))
-    return "--margin " + NumberText(o.marginMm) + ": leaves no room on a page of " + NumberText(page->widthMm) +
-           " x " + NumberText(page->heightMm) + " mm";
+    return "--margin " + NumberText(o.marginMm) + ": leaves no room on a page of " + NumberText(page->widthMm) + " x " +
+           NumberText(page->heightMm) + " mm";
   const bool gcodeOptions = o.profile || o.feed || o.penFeed || o.penUp || o.penDown || o.dwell;
   if (format != ExportFormat::Gcode && gcodeOptions)
     return "--gcode, --feed, --pen-feed, --pen-up, --pen-down and --dwell are for G-code: the output is not a "
@@ -119,7 +123,9 @@ std::string CheckExportOptions(const ExportOptions& o, ExportFormat format) {
 std::string ExportOptionsHelp() {
   return "  --page A4|A3|A5|letter|WxHmm   fit the exported plan into a page, centred (else its own size)\n"
          "  --margin MM, --landscape       the page's margin; the page laid on its long side\n"
-         "  --gcode PROFILE                " + GcodeProfileNames() + " (grbl-servo unless given)\n"
+         "  --gcode PROFILE                " +
+         GcodeProfileNames() +
+         " (grbl-servo unless given)\n"
          "  --feed, --pen-feed MM/MIN      G-code's feeds: drawing, and the Z moves of the pen\n"
          "  --pen-up, --pen-down LEVEL     G-code's pen levels: S, angle, Z in mm or laser power\n"
          "  --dwell SECONDS                G-code's wait after each pen move\n";

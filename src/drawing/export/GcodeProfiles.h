@@ -6,21 +6,21 @@
 #include <string_view>
 
 enum class GcodePenBy {
-  SpindleS,   // M3 S<level>, the servo on GRBL's spindle output
-  ZAxis,      // G0 Z<up>, G1 Z<down> F<pen feed>
+  SpindleS,     // M3 S<level>, the servo on GRBL's spindle output
+  ZAxis,        // G0 Z<up>, G1 Z<down> F<pen feed>
   MarlinServo,  // M280 P0 S<angle>
-  Laser,      // M4 S<power>, M5
+  Laser,        // M4 S<power>, M5
 };
 
 struct GcodeProfile {
   std::string_view name;
   GcodePenBy penBy;
-  double up, down;     // levels: S values, Z heights in mm, angles; a laser's power when down
-  double feed;         // mm/min of the pen-down moves
-  double penFeed;      // mm/min of the Z moves
-  double dwell;        // seconds after the pen moves
-  bool dwellInMs;      // G4 P in milliseconds (Marlin), else seconds (GRBL)
-  bool toolChange;     // another pen by T n M6, else by M0 with a comment
+  double up, down;  // levels: S values, Z heights in mm, angles; a laser's power when down
+  double feed;      // mm/min of the pen-down moves
+  double penFeed;   // mm/min of the Z moves
+  double dwell;     // seconds after the pen moves
+  bool dwellInMs;   // G4 P in milliseconds (Marlin), else seconds (GRBL)
+  bool toolChange;  // another pen by T n M6, else by M0 with a comment
   bool endsWithM2;
 };
 

@@ -8,7 +8,8 @@ namespace {
 // "#rrggbb" of a colour $00BBGGRR.
 std::string ColourText(std::uint32_t c) {
   char t[8];
-  std::snprintf(t, sizeof t, "#%02x%02x%02x", unsigned(c & 0xFF), unsigned((c >> 8) & 0xFF), unsigned((c >> 16) & 0xFF));
+  std::snprintf(t, sizeof t, "#%02x%02x%02x", unsigned(c & 0xFF), unsigned((c >> 8) & 0xFF),
+                unsigned((c >> 16) & 0xFF));
   return t;
 }
 

@@ -10,8 +10,8 @@
 namespace {
 
 constexpr std::string_view kSubroutineWords[] = {"sub", "endsub", "call", "return"};
-constexpr std::string_view kControlWords[] = {"if",  "elseif", "else",      "endif", "while",   "endwhile",
-                                              "do",  "repeat", "endrepeat", "break", "continue"};
+constexpr std::string_view kControlWords[] = {"if", "elseif", "else",      "endif", "while",   "endwhile",
+                                              "do", "repeat", "endrepeat", "break", "continue"};
 
 // Axis letters, which firmwares take alone ("G28 X Y", "M132 X Y Z A B").
 bool IsAxis(char letter) { return std::string_view("XYZABCUVWE").find(letter) != std::string_view::npos; }
@@ -24,8 +24,7 @@ bool Among(std::string_view word, std::span<const std::string_view> words) {
 
 class LineScanner {
 public:
-  LineScanner(std::string_view text, std::size_t begin, std::size_t end, const GcodeParameters& params,
-              GcodeLine& line)
+  LineScanner(std::string_view text, std::size_t begin, std::size_t end, const GcodeParameters& params, GcodeLine& line)
       : text_(text), pos_(begin), end_(end), params_(params), line_(line) {}
 
   std::string Scan() {
@@ -42,8 +41,7 @@ public:
       line_.blockDelete = true;
       ++pos_;
     }
-    while (error_.empty() && Next()) {
-    }
+    while (error_.empty() && Next()) {}
     line_.percent = percent && line_.words.empty() && line_.settings.empty();
     return error_;
   }

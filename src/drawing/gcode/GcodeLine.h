@@ -17,17 +17,17 @@
 struct GcodeWord {
   char letter;
   double value;
-  std::size_t at;      // offset of the letter in the text
-  bool bare = false;   // an axis letter without a number, as in Marlin's "G28 X Y": value 0
+  std::size_t at;     // offset of the letter in the text
+  bool bare = false;  // an axis letter without a number, as in Marlin's "G28 X Y": value 0
 };
 
 struct GcodeLine {
   std::vector<GcodeWord> words;
   std::vector<std::pair<int, double>> settings;  // parameter number, value
-  bool blockDelete = false;  // opened with '/'
-  bool message = false;      // M117 or M118 with its text
-  bool grbl = false;         // a GRBL command or setting, "$H", "$32=1": the whole line
-  bool percent = false;      // nothing but '%'
+  bool blockDelete = false;                      // opened with '/'
+  bool message = false;                          // M117 or M118 with its text
+  bool grbl = false;                             // a GRBL command or setting, "$H", "$32=1": the whole line
+  bool percent = false;                          // nothing but '%'
 };
 
 // Reads text[begin, end) into line; empty on success, else the reason with its place.

@@ -21,7 +21,7 @@ inline constexpr double kSameZ = 1e-6;
 struct PenSurvey {
   int zLevels = 0;  // 0, 1, or 2 for two or more
   double zMin = 0, zMax = 0;
-  bool laser = false;  // M3 or M4 met
+  bool laser = false;   // M3 or M4 met
   int servoAngles = 0;  // 0, 1, or 2 for two or more; S 255 and above not counted
   double servoMin = 0, servoMax = 0;
   // The tools M6 changes to: the first, and whether any other follows. A file of one tool is
@@ -36,7 +36,7 @@ struct PenSurvey {
 
 struct PenChoice {
   PenRule rule = PenRule::Motion;
-  double downAt = 0;     // ZLevel: down at Z <= downAt; Servo: down at S == downAt
+  double downAt = 0;    // ZLevel: down at Z <= downAt; Servo: down at S == downAt
   std::string warning;  // for the servo codes of a file that follows another rule
 };
 

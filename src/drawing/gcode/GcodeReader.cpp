@@ -42,39 +42,93 @@ struct CodeEntry {
 };
 
 constexpr CodeEntry kGCodes[] = {
-    {0, Does::Motion},        {10, Does::Motion},      {20, Does::Motion},     {30, Does::Motion},
-    {40, Does::Dwell},        {100, Does::TakesAxes},  {170, Does::Plane},     {180, Does::Plane},
-    {190, Does::Plane},       {200, Does::Units},      {210, Does::Units},     {280, Does::Home},
-    {300, Does::TakesAxes},   {400, Does::Nothing},    {430, Does::Nothing},   {490, Does::Nothing},
-    {520, Does::TakesAxes},   {530, Does::TakesAxes},  {610, Does::Nothing},   {611, Does::Nothing},
-    {640, Does::Nothing},     {650, Does::Subroutine}, {800, Does::Nothing},   {900, Does::Distance},
+    {0, Does::Motion},        {10, Does::Motion},      {20, Does::Motion},       {30, Does::Motion},
+    {40, Does::Dwell},        {100, Does::TakesAxes},  {170, Does::Plane},       {180, Does::Plane},
+    {190, Does::Plane},       {200, Does::Units},      {210, Does::Units},       {280, Does::Home},
+    {300, Does::TakesAxes},   {400, Does::Nothing},    {430, Does::Nothing},     {490, Does::Nothing},
+    {520, Does::TakesAxes},   {530, Does::TakesAxes},  {610, Does::Nothing},     {611, Does::Nothing},
+    {640, Does::Nothing},     {650, Does::Subroutine}, {800, Does::Nothing},     {900, Does::Distance},
     {901, Does::ArcDistance}, {910, Does::Distance},   {911, Does::ArcDistance}, {920, Does::SetPosition},
-    {921, Does::TakesAxes},   {922, Does::TakesAxes},  {923, Does::TakesAxes}, {930, Does::Nothing},
+    {921, Does::TakesAxes},   {922, Does::TakesAxes},  {923, Does::TakesAxes},   {930, Does::Nothing},
     {940, Does::Nothing},     {1300, Does::Setting},
 };
 
 constexpr CodeEntry kMCodes[] = {
-    {0, Does::Nothing},      {10, Does::Nothing},     {20, Does::End},       {30, Does::Spindle},
-    {40, Does::Spindle},     {50, Does::Spindle},     {70, Does::Nothing},   {80, Does::Nothing},
-    {90, Does::Nothing},     {170, Does::Nothing},    {180, Does::Nothing},  {300, Does::End},
-    {600, Does::Nothing},    {840, Does::Nothing},    {980, Does::Subroutine}, {990, Does::Subroutine},
-    {1100, Does::Nothing},   {1170, Does::Nothing},   {1180, Does::Nothing}, {2800, Does::Servo},
-    {3000, Does::Servo},     {4000, Does::Nothing},
+    {0, Does::Nothing},
+    {10, Does::Nothing},
+    {20, Does::End},
+    {30, Does::Spindle},
+    {40, Does::Spindle},
+    {50, Does::Spindle},
+    {70, Does::Nothing},
+    {80, Does::Nothing},
+    {90, Does::Nothing},
+    {170, Does::Nothing},
+    {180, Does::Nothing},
+    {300, Does::End},
+    {600, Does::Nothing},
+    {840, Does::Nothing},
+    {980, Does::Subroutine},
+    {990, Does::Subroutine},
+    {1100, Does::Nothing},
+    {1170, Does::Nothing},
+    {1180, Does::Nothing},
+    {2800, Does::Servo},
+    {3000, Does::Servo},
+    {4000, Does::Nothing},
     // 3D printers' and MakerBot's: temperatures, fans, progress, display, tones, speeds,
     // accelerations, motor currents, extrusion modes, stored settings and reports.
-    {700, Does::Setting},    {720, Does::Setting},    {730, Does::Setting},  {750, Does::Setting},
-    {760, Does::Setting},    {770, Does::Setting},    {820, Does::Setting},  {830, Does::Setting},
-    {850, Does::Setting},    {920, Does::Setting},    {1040, Does::Setting}, {1050, Does::Setting},
-    {1060, Does::Setting},   {1070, Does::Setting},   {1090, Does::Setting}, {1110, Does::Setting},
-    {1140, Does::Setting},   {1150, Does::Setting},   {1160, Does::Setting}, {1190, Does::Setting},
-    {1260, Does::Setting},   {1270, Does::Setting},   {1330, Does::Setting}, {1340, Does::Setting},
-    {1360, Does::Setting},   {1370, Does::Setting},   {1400, Does::Setting}, {1410, Does::Setting},
-    {1550, Does::Setting},   {1900, Does::Setting},   {1910, Does::Setting}, {2010, Does::Setting},
-    {2020, Does::Setting},   {2030, Does::Setting},   {2040, Does::Setting}, {2050, Does::Setting},
-    {2200, Does::Setting},   {2210, Does::Setting},   {3200, Does::Setting}, {3210, Does::Setting},
-    {3220, Does::Setting},   {3550, Does::Setting},   {5000, Does::Setting}, {5010, Does::Setting},
-    {5020, Does::Setting},   {5030, Does::Setting},   {5660, Does::Setting}, {7100, Does::Setting},
-    {9000, Does::Setting},   {9060, Does::Setting},   {9070, Does::Setting},
+    {700, Does::Setting},
+    {720, Does::Setting},
+    {730, Does::Setting},
+    {750, Does::Setting},
+    {760, Does::Setting},
+    {770, Does::Setting},
+    {820, Does::Setting},
+    {830, Does::Setting},
+    {850, Does::Setting},
+    {920, Does::Setting},
+    {1040, Does::Setting},
+    {1050, Does::Setting},
+    {1060, Does::Setting},
+    {1070, Does::Setting},
+    {1090, Does::Setting},
+    {1110, Does::Setting},
+    {1140, Does::Setting},
+    {1150, Does::Setting},
+    {1160, Does::Setting},
+    {1190, Does::Setting},
+    {1260, Does::Setting},
+    {1270, Does::Setting},
+    {1330, Does::Setting},
+    {1340, Does::Setting},
+    {1360, Does::Setting},
+    {1370, Does::Setting},
+    {1400, Does::Setting},
+    {1410, Does::Setting},
+    {1550, Does::Setting},
+    {1900, Does::Setting},
+    {1910, Does::Setting},
+    {2010, Does::Setting},
+    {2020, Does::Setting},
+    {2030, Does::Setting},
+    {2040, Does::Setting},
+    {2050, Does::Setting},
+    {2200, Does::Setting},
+    {2210, Does::Setting},
+    {3200, Does::Setting},
+    {3210, Does::Setting},
+    {3220, Does::Setting},
+    {3550, Does::Setting},
+    {5000, Does::Setting},
+    {5010, Does::Setting},
+    {5020, Does::Setting},
+    {5030, Does::Setting},
+    {5660, Does::Setting},
+    {7100, Does::Setting},
+    {9000, Does::Setting},
+    {9060, Does::Setting},
+    {9070, Does::Setting},
 };
 
 std::optional<Does> Lookup(std::span<const CodeEntry> table, double code) {
@@ -247,9 +301,14 @@ private:
         case 'R': b.axes.r = w.value, b.axes.rAt = w.at; break;
         case 'S': b.s = w.value; break;
         case 'P': b.p = w.value, b.extras += 'P'; break;
-        case 'Q': case 'H': case 'L': case 'D': b.extras += w.letter; break;
+        case 'Q':
+        case 'H':
+        case 'L':
+        case 'D': b.extras += w.letter; break;
         case 'T': b.t = w.value; break;
-        case 'N': case 'F': case 'K': break;
+        case 'N':
+        case 'F':
+        case 'K': break;
         case 'E': break;  // a 3D printer's extrusion, along the path the pen takes as it is
         default: b.others += w.letter;
       }
@@ -301,7 +360,7 @@ private:
 
   void Servo(double code, std::optional<double> s, std::optional<double> p) {
     if (code == 300 && (p || !s)) return;  // a tone
-    if (!s) return;  // M280 without S asks for the angle
+    if (!s) return;                        // M280 without S asks for the angle
     survey.AddServo(*s);
     if (*s >= 255 || !pen_) return;  // the servo switched off stays where it is
     if (pen_->rule == PenRule::Servo) return SetPen(*s == pen_->downAt);

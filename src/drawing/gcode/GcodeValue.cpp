@@ -27,7 +27,7 @@ struct NamedOperator {
 };
 
 constexpr NamedOperator kNamedOperators[] = {
-    {"MOD", Op::Mod, 3}, {"EQ", Op::Eq, 1}, {"NE", Op::Ne, 1},   {"GT", Op::Gt, 1},  {"GE", Op::Ge, 1},
+    {"MOD", Op::Mod, 3}, {"EQ", Op::Eq, 1}, {"NE", Op::Ne, 1},   {"GT", Op::Gt, 1}, {"GE", Op::Ge, 1},
     {"LT", Op::Lt, 1},   {"LE", Op::Le, 1}, {"AND", Op::And, 0}, {"OR", Op::Or, 0}, {"XOR", Op::Xor, 0},
 };
 
@@ -59,8 +59,7 @@ constexpr Function kFunctions[] = {
     {"LN", [](double x) { return std::log(x); }, [](double x) { return x > 0; }, "LN of a number not above 0"},
     {"ROUND", [](double x) { return std::round(x); }, AnyNumber, ""},
     {"SIN", [](double x) { return std::sin(Radians(x)); }, AnyNumber, ""},
-    {"SQRT", [](double x) { return std::sqrt(x); }, [](double x) { return x >= 0; },
-     "SQRT of a negative number"},
+    {"SQRT", [](double x) { return std::sqrt(x); }, [](double x) { return x >= 0; }, "SQRT of a negative number"},
     {"TAN", [](double x) { return std::tan(Radians(x)); }, AnyNumber, ""},
 };
 

@@ -81,8 +81,12 @@ void DefineFont(HpglRun& run, int which) {
     switch (kind) {
       case 1: ignored |= v != 14 && v != 21 && v != 277; break;  // Latin 1, ASCII, Roman 8
       case 2: f.proportional = std::lround(v) == 1; break;
-      case 3: if (v > 0) f.pitch = v; break;
-      case 4: if (v > 0) f.points = v; break;
+      case 3:
+        if (v > 0) f.pitch = v;
+        break;
+      case 4:
+        if (v > 0) f.points = v;
+        break;
       case 5: f.italic = std::lround(v) == 1 || std::lround(v) == 2; break;
       case 6: ignored |= v != 0 && v != 9999; break;
       case 7: ignored |= v != 48 && v != 50; break;  // the stick and arc fonts

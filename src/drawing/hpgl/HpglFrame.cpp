@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-PointF TurnedArea(const HpglState& s) {
-  return s.quarterTurns % 2 ? PointF{s.area.y, s.area.x} : s.area;
-}
+PointF TurnedArea(const HpglState& s) { return s.quarterTurns % 2 ? PointF{s.area.y, s.area.x} : s.area; }
 
 
 PointF Unturned(const HpglState& s, PointF q) {
@@ -77,7 +75,6 @@ bool UpdateScaling(HpglState& s) {
 }
 
 double Diagonal(const HpglState& s) { return std::hypot(s.p2.x - s.p1.x, s.p2.y - s.p1.y); }
-
 
 
 double LengthToPlotter(const HpglState& s, double v) { return s.scaling.on ? v * std::abs(s.scaling.factor.x) : v; }

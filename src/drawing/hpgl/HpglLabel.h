@@ -12,9 +12,7 @@ struct LabelFrame {
   double advance = 0, line = 0;  // from one cell to the next, from one line to the next
   double slant = 0;              // x added per unit of height
 
-  PointF At(PointF p, double x, double y) const {
-    return {p.x + x * along.x + y * up.x, p.y + x * along.y + y * up.y};
-  }
+  PointF At(PointF p, double x, double y) const { return {p.x + x * along.x + y * up.x, p.y + x * along.y + y * up.y}; }
 };
 
 // The frame of the settings in force; hpgl2 says the file is HP-GL/2 (the selected font then

@@ -43,7 +43,8 @@ void HpglRun::CarriageReturnFromPen() {
 void HpglRun::PlotLabel(std::string_view bytes, bool terminated) {
   HpglLabelState& l = state.label;
   CarriageReturnFromPen();
-  const LabelText text(bytes, terminated && l.terminatorPrinted ? char32_t(static_cast<unsigned char>(l.terminator)) : 0);
+  const LabelText text(bytes,
+                       terminated && l.terminatorPrinted ? char32_t(static_cast<unsigned char>(l.terminator)) : 0);
   LabelFrame f = FrameOf(state, tokens.Hpgl2());
   const PointF before = state.pen;
   PointF at = state.pen;  // the next cell's origin before LO moves the line
@@ -106,7 +107,8 @@ bool HpglRun::PlotCharacter(char32_t c, PointF cell, const LabelFrame& f) {
   AppendGlyph(Face::Sans, c, Affine{}, glyph_);
   if (glyph_.Empty()) return false;
   double left = INFINITY, right = -INFINITY;
-  glyph_.ForEachPiece([&](PieceKind, PointF, const PointF* q) { left = std::min(left, q[0].x), right = std::max(right, q[0].x); });
+  glyph_.ForEachPiece(
+      [&](PieceKind, PointF, const PointF* q) { left = std::min(left, q[0].x), right = std::max(right, q[0].x); });
   const double sy = f.height / kCapHeightEm;
   double sx = f.width / kCharacterEm;
   if (std::abs(sx) * (right - left) > std::abs(f.width)) sx = f.width / (right - left);

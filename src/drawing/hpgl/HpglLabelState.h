@@ -25,15 +25,15 @@ struct HpglFont {
 
 struct HpglLabelState {
   HpglCharacterSize size;
-  PointF direction{1, 0};        // DI's run and rise, or DR's in percent of P2-P1
+  PointF direction{1, 0};  // DI's run and rise, or DR's in percent of P2-P1
   bool relativeDirection = false;
-  double slant = 0;              // SL: the tangent of the lean
-  int origin = 1;                // LO: 1..9, 11..19
-  PointF extra{0, 0};            // ES: cells added to each advance and lines to each line feed
-  std::array<HpglFont, 2> fonts; // standard (SD) and alternate (AD)
-  int font = 0;                  // SS 0, SA 1
-  bool fontDefined = false;      // SD or AD was met: the font gives the default size in HP-GL too
-  char symbol = 0;  // SM: drawn centred on each point PA, PR, PU and PD move to; 0 for none
+  double slant = 0;               // SL: the tangent of the lean
+  int origin = 1;                 // LO: 1..9, 11..19
+  PointF extra{0, 0};             // ES: cells added to each advance and lines to each line feed
+  std::array<HpglFont, 2> fonts;  // standard (SD) and alternate (AD)
+  int font = 0;                   // SS 0, SA 1
+  bool fontDefined = false;       // SD or AD was met: the font gives the default size in HP-GL too
+  char symbol = 0;                // SM: drawn centred on each point PA, PR, PU and PD move to; 0 for none
   char terminator = '\x03';
   bool terminatorPrinted = false;  // DT's mode 0, and HP-GL's printing terminators
   // Where a carriage return takes the pen: set where a label or CP starts after the pen was

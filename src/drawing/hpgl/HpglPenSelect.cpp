@@ -46,7 +46,8 @@ void PenColour(HpglRun& run, const HpglArgs& a) {
   // before it sets them.
   if (a.n == 0) return run.Unsupported();
   const long n = std::lround(a.v[0]);
-  if (n < 0 || n >= kPens) return run.Warn("HPGL: a pen number beyond 0 to " + std::to_string(kPens - 1) + " is ignored");
+  if (n < 0 || n >= kPens)
+    return run.Warn("HPGL: a pen number beyond 0 to " + std::to_string(kPens - 1) + " is ignored");
   std::uint32_t colour = DefaultPenColour(int(n));
   if (a.n == 4) colour = Channel(run, a.v[1]) | Channel(run, a.v[2]) << 8 | Channel(run, a.v[3]) << 16;
   run.state.penColour[std::size_t(n)] = colour;

@@ -18,8 +18,7 @@ void HpglRun::StartPolygon() {
 void HpglRun::AddPolygonPoint(PointF p, bool down) {
   HpglPolygon& g = state.polygon;
   if (g.vertices.size() + 2 > kMaxPolygonPoints) {
-    if (!g.overflowed)
-      Warn("a polygon of more than " + std::to_string(kMaxPolygonPoints) + " points is cut off there");
+    if (!g.overflowed) Warn("a polygon of more than " + std::to_string(kMaxPolygonPoints) + " points is cut off there");
     g.overflowed = true;
     return;
   }

@@ -25,8 +25,8 @@ constexpr int kMostChained = 8;
 
 // After a command: what its parameters or its end may start with.
 bool EndsOrTakes(char c) {
-  return (c >= '0' && c <= '9') || c == ';' || c == '+' || c == '-' || c == '.' || c == ',' || c == '"' ||
-         c == '\r' || c == '\n' || c == '\x1b' || c == '\0' || c == '\x1a';
+  return (c >= '0' && c <= '9') || c == ';' || c == '+' || c == '-' || c == '.' || c == ',' || c == '"' || c == '\r' ||
+         c == '\n' || c == '\x1b' || c == '\0' || c == '\x1a';
 }
 
 // A PCL escape that lost its ESC, %0B or %-1B, entering HP-GL/2: its length at i, or 0.

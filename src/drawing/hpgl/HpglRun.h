@@ -53,8 +53,8 @@ public:
   OutlineRead out;
   HpglState state;
   HpglPen pen{out.outline, state};
-  std::size_t at = 0;    // the running command's offset
-  char name[3] = {};     // and its name
+  std::size_t at = 0;  // the running command's offset
+  char name[3] = {};   // and its name
   // A command asked for more moves than a drawing may have points (an arc of millions of
   // turns, dashed so that few of its chords leave points): the file is refused as too large.
   bool overLimit = false;

@@ -104,9 +104,7 @@ void PolygonMode(HpglRun& run, const HpglArgs& a) {
       if (s.polygonMode) run.ClosePolygonRing();
       s.polygonMode = false;
       break;
-    default:
-      run.Fault("PM takes 0, 1 or 2");
-      run.Warn("PM of a mode other than 0, 1 or 2 is ignored");
+    default: run.Fault("PM takes 0, 1 or 2"); run.Warn("PM of a mode other than 0, 1 or 2 is ignored");
   }
 }
 
@@ -137,9 +135,7 @@ void FillType(HpglRun& run, const HpglArgs& a) {
       f.level = a.Or(1, f.level);
       run.Warn("fill type 10 (shading) is drawn as lines spaced by its level");
       break;
-    default:
-      f.type = 1;
-      run.Warn("fill type " + std::to_string(type) + " is drawn solid");
+    default: f.type = 1; run.Warn("fill type " + std::to_string(type) + " is drawn solid");
   }
 }
 

@@ -13,9 +13,14 @@ HpglPattern Pattern(std::initializer_list<double> gaps) {
 }
 
 const std::array<HpglPattern, 8> kDefaultPatterns = {
-    Pattern({0, 100}),         Pattern({50, 50}),         Pattern({70, 30}),
-    Pattern({80, 10, 0, 10}), Pattern({70, 10, 10, 10}), Pattern({50, 10, 10, 10, 10, 10}),
-    Pattern({70, 10, 0, 10, 0, 10}), Pattern({50, 10, 0, 10, 10, 10, 0, 10}),
+    Pattern({0, 100}),
+    Pattern({50, 50}),
+    Pattern({70, 30}),
+    Pattern({80, 10, 0, 10}),
+    Pattern({70, 10, 10, 10}),
+    Pattern({50, 10, 10, 10, 10, 10}),
+    Pattern({70, 10, 0, 10, 0, 10}),
+    Pattern({50, 10, 0, 10, 10, 10, 0, 10}),
 };
 
 }  // namespace

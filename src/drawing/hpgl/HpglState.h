@@ -37,13 +37,13 @@ struct HpglPattern {
 
 struct HpglLineType {
   bool solid = true;
-  int type = 0;          // 0 dots at the points, 1..8 fixed, -1..-8 adaptive
-  double length = 4;     // percent of the P1-P2 diagonal, or mm
+  int type = 0;           // 0 dots at the points, 1..8 fixed, -1..-8 adaptive
+  double length = 4;      // percent of the P1-P2 diagonal, or mm
   bool absolute = false;  // length in mm
 };
 
 struct HpglFill {
-  int type = 1;  // 1, 2 solid; 3 hatch; 4 cross-hatch; 10 shading
+  int type = 1;        // 1, 2 solid; 3 hatch; 4 cross-hatch; 10 shading
   double level = 100;  // FT 10's shading, percent
   // Hatch spacing (current units, 0 for 1 % of the P1-P2 diagonal) and angle, for FT 3 and 4.
   std::array<double, 2> spacing{0, 0}, angle{0, 0};
@@ -70,13 +70,13 @@ struct HpglState {
   PointF pen;
   bool penDown = false;
   bool relative = false;
-  int penNumber = 1;  // 0: none, nothing drawn
+  int penNumber = 1;                             // 0: none, nothing drawn
   std::array<std::uint32_t, kPens> penColour{};  // $00BBGGRR; PC sets them, IN restores them
-  std::array<double, kPens> penWidth{};  // plotter units; filled by the defaults
-  bool widthRelative = false;           // WU1: widths in percent of the P1-P2 diagonal
+  std::array<double, kPens> penWidth{};          // plotter units; filled by the defaults
+  bool widthRelative = false;                    // WU1: widths in percent of the P1-P2 diagonal
 
   // The frame.
-  PointF area = kA4Area;  // the plot size, unturned
+  PointF area = kA4Area;   // the plot size, unturned
   bool plotSized = false;  // PS gave the size: IW without parameters cuts at the plot's edges
   PointF p1 = kA4P1, p2 = kA4P2;
   int quarterTurns = 0;  // RO / 90

@@ -117,7 +117,9 @@ void HpglTokenizer::OutOfPlace() {
     where.resize(where.size() - 2);  // without its ": "
     warnings_.Add("characters that start no HPGL command are skipped up to the next one (the first at " + where + ")");
   }
-  auto startsCommand = [&](std::size_t i) { return IsLetter(text_[i]) && i + 1 < text_.size() && IsLetter(text_[i + 1]); };
+  auto startsCommand = [&](std::size_t i) {
+    return IsLetter(text_[i]) && i + 1 < text_.size() && IsLetter(text_[i + 1]);
+  };
   for (++pos_; pos_ < text_.size(); ++pos_) {
     const char c = text_[pos_];
     if (c == ';' || c == '\n' || c == kEsc || EndMark(pos_) || startsCommand(pos_) || LostEscape(pos_)) break;
@@ -180,7 +182,8 @@ void HpglTokenizer::PjlLine() {
     afterPjl_ = Mode::Pcl;
   } else {
     pclXlMet_ = pclXlMet_ || name.starts_with("PCLXL");
-    warnings_.Add("the job's " + (name.empty() ? std::string("unnamed") : name) + " part is not read: skipped up to the next job");
+    warnings_.Add("the job's " + (name.empty() ? std::string("unnamed") : name) +
+                  " part is not read: skipped up to the next job");
     afterPjl_ = Mode::Foreign;
   }
 }
@@ -356,7 +359,8 @@ void HpglTokenizer::ScanExponent(double& value) {
   if (negative || At(p, '+')) ++p;
   int exponent = 0;
   const std::size_t digits = p;
-  for (; p < text_.size() && text_[p] >= '0' && text_[p] <= '9'; ++p) exponent = std::min(exponent * 10 + (text_[p] - '0'), 9999);
+  for (; p < text_.size() && text_[p] >= '0' && text_[p] <= '9'; ++p)
+    exponent = std::min(exponent * 10 + (text_[p] - '0'), 9999);
   if (p == digits) return;
   value *= std::pow(10.0, negative ? -exponent : exponent);
   warnings_.Add("numbers with an exponent (1e5) are not HP-GL: read as written");
@@ -366,8 +370,7 @@ void HpglTokenizer::ScanExponent(double& value) {
 void HpglTokenizer::SkipParams() {
   double v;
   std::size_t at;
-  while (NextParam(v, at) != HpglParam::End) {
-  }
+  while (NextParam(v, at) != HpglParam::End) {}
 }
 
 void HpglTokenizer::SkipComment() {

@@ -30,8 +30,8 @@ struct Affine {
     return {d / det, -b / det, -c / det, a / det, (c * f - d * e) / det, (b * e - a * f) / det};
   }
   Affine operator*(const Affine& n) const {
-    return {a * n.a + c * n.b, b * n.a + d * n.b, a * n.c + c * n.d, b * n.c + d * n.d,
-            a * n.e + c * n.f + e, b * n.e + d * n.f + f};
+    return {a * n.a + c * n.b, b * n.a + d * n.b,     a * n.c + c * n.d,
+            b * n.c + d * n.d, a * n.e + c * n.f + e, b * n.e + d * n.f + f};
   }
   bool operator==(const Affine&) const = default;
 };

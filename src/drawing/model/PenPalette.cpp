@@ -33,11 +33,10 @@ struct NamedColour {
 };
 // $00BBGGRR.
 constexpr NamedColour kNames[] = {
-    {0x000000, "black"},  {0xffffff, "white"},   {0x0000ff, "red"},    {0x008000, "green"},
-    {0x00ff00, "lime"},   {0xff0000, "blue"},    {0x00ffff, "yellow"}, {0xff00ff, "magenta"},
-    {0xffff00, "cyan"},   {0x00a5ff, "orange"},  {0x800080, "purple"}, {0x808080, "grey"},
-    {0x000080, "maroon"}, {0x800000, "navy"},    {0x808000, "teal"},   {0x008080, "olive"},
-    {0xc0c0c0, "silver"}, {0x2a2aa5, "brown"},
+    {0x000000, "black"},  {0xffffff, "white"},  {0x0000ff, "red"},     {0x008000, "green"}, {0x00ff00, "lime"},
+    {0xff0000, "blue"},   {0x00ffff, "yellow"}, {0xff00ff, "magenta"}, {0xffff00, "cyan"},  {0x00a5ff, "orange"},
+    {0x800080, "purple"}, {0x808080, "grey"},   {0x000080, "maroon"},  {0x800000, "navy"},  {0x808000, "teal"},
+    {0x008080, "olive"},  {0xc0c0c0, "silver"}, {0x2a2aa5, "brown"},
 };
 
 // Nearer white than this, a stroke is lost on the paper (#f0f0f0 is, #e0e0e0 is not).

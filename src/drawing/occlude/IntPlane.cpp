@@ -59,6 +59,7 @@ IntBox BoxOf(const ClipperLib::Paths& paths) {
 double LengthOf(const ClipperLib::Paths& paths) {
   double total = 0;
   for (const ClipperLib::Path& p : paths)
-    for (std::size_t i = 1; i < p.size(); ++i) total += std::hypot(double(p[i].X - p[i - 1].X), double(p[i].Y - p[i - 1].Y));
+    for (std::size_t i = 1; i < p.size(); ++i)
+      total += std::hypot(double(p[i].X - p[i - 1].X), double(p[i].Y - p[i - 1].Y));
   return total;
 }

@@ -29,7 +29,9 @@ struct IntBox {
   bool Empty() const { return x0 > x1; }
   void Add(const ClipperLib::IntPoint& p);
   void Add(const IntBox& b);
-  bool Meets(const IntBox& b) const { return !Empty() && !b.Empty() && x0 <= b.x1 && b.x0 <= x1 && y0 <= b.y1 && b.y0 <= y1; }
+  bool Meets(const IntBox& b) const {
+    return !Empty() && !b.Empty() && x0 <= b.x1 && b.x0 <= x1 && y0 <= b.y1 && b.y0 <= y1;
+  }
 };
 IntBox BoxOf(const ClipperLib::Paths& paths);
 double LengthOf(const ClipperLib::Paths& paths);

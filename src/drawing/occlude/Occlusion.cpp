@@ -54,10 +54,10 @@ Paths Cut(const Paths& lines, const Paths& under) {
 
 // What every item shows once those painted after it have covered their part.
 struct Seen {
-  std::vector<Paths> lines;  // per item: its lines where nothing covers them
-  std::vector<Paths> shown;  // per covering item: what of its cover shows
+  std::vector<Paths> lines;              // per item: its lines where nothing covers them
+  std::vector<Paths> shown;              // per covering item: what of its cover shows
   std::map<std::uint32_t, Paths> edges;  // by colour: the opaque fills' outlines that are seen
-  double total = 0;          // the length of all lines, in plane units
+  double total = 0;                      // the length of all lines, in plane units
 };
 
 // The covers so far: fills' apart from strokes' bands, these by colour and width. A stroke does
@@ -98,7 +98,9 @@ public:
 
 private:
   using Key = std::pair<std::uint32_t, double>;  // a stroke band's colour and width
-  static bool Spares(const Key& band, std::uint32_t rgb, double width) { return band.first == rgb || band.second <= width; }
+  static bool Spares(const Key& band, std::uint32_t rgb, double width) {
+    return band.first == rgb || band.second <= width;
+  }
 
   IntBox box_;
   std::size_t shapes_;

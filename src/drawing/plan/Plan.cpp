@@ -92,7 +92,8 @@ Plan PlanByPen(const Strokes& strokes, StepPoint start, bool shorterTravel, cons
   w.Add(PlanOp::PenUp);
   StepPoint at = start;
   for (std::uint8_t pen : PensInOrder(strokes)) {
-    PlanPen& part = plan.pens.emplace_back(PlanPen{.firstAction = plan.actions.size(), .pen = pen, .ink = InkOf(pens, pen)});
+    PlanPen& part =
+        plan.pens.emplace_back(PlanPen{.firstAction = plan.actions.size(), .pen = pen, .ink = InkOf(pens, pen)});
     const Strokes own = StrokesOfPen(strokes, pen);
     const Strokes drawn = shorterTravel ? ShorterTravelStrokes(own, at) : own;
     w.Strokes(drawn, FileOrder(drawn), part.stats);

@@ -25,7 +25,7 @@ struct PlanAction {
 };
 
 struct PlanStats {
-  std::uint64_t strokes = 0;  // of the drawing
+  std::uint64_t strokes = 0;   // of the drawing
   std::uint64_t penLifts = 0;  // strokes less the joined ones
   std::uint64_t penDownSteps = 0;
   std::uint64_t penUpSteps = 0;
@@ -40,8 +40,8 @@ struct PlanStats {
 struct PlanPen {
   std::size_t firstAction = 0;
   std::uint8_t pen = 0;  // the drawing's pen
-  Pen ink;               // its colour and name
-  PlanStats stats;       // its strokes, lifts and steps
+  Pen ink{};             // its colour and name
+  PlanStats stats{};     // its strokes, lifts and steps
 };
 
 struct Plan {

@@ -16,7 +16,9 @@ struct PlanPlace {
   std::size_t action = 0;
   std::uint32_t step = 0;
 };
-inline bool Before(PlanPlace a, PlanPlace b) { return a.action < b.action || (a.action == b.action && a.step < b.step); }
+inline bool Before(PlanPlace a, PlanPlace b) {
+  return a.action < b.action || (a.action == b.action && a.step < b.step);
+}
 
 // The whole plan's place: past its last action.
 inline PlanPlace EndOf(const Plan& plan) { return {plan.actions.size(), 0}; }
@@ -92,7 +94,7 @@ private:
   const Plan* plan_;
   std::size_t index_ = 0;  // of the next action
   StepPoint at_;
-  StepPoint end_{};  // of the move in progress
+  StepPoint end_{};             // of the move in progress
   LineSteps line_{0, 0, 0, 0};  // of the move in progress, from its first Step()
   bool inMove_ = false, lineBegun_ = false;
   PlanPlace place_;

@@ -105,7 +105,8 @@ private:
 
 }  // namespace
 
-std::vector<std::uint32_t> NearestOfOthers(std::span<const StepPoint> points, std::span<const std::uint32_t> owners, int k) {
+std::vector<std::uint32_t> NearestOfOthers(std::span<const StepPoint> points, std::span<const std::uint32_t> owners,
+                                           int k) {
   k = std::clamp(k, 1, 32);
   std::vector<std::uint32_t> out(points.size() * std::size_t(k));
   if (points.empty()) return out;

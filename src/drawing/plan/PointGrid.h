@@ -87,4 +87,5 @@ private:
 
 // For every key, the k nearest keys of other owners, nearest first, ties to the lower key; flat,
 // k a key, kNoKey where there are fewer.
-std::vector<std::uint32_t> NearestOfOthers(std::span<const StepPoint> points, std::span<const std::uint32_t> owners, int k);
+std::vector<std::uint32_t> NearestOfOthers(std::span<const StepPoint> points, std::span<const std::uint32_t> owners,
+                                           int k);

@@ -30,7 +30,8 @@ private:
 class EndPairing {
 public:
   explicit EndPairing(const Strokes& strokes)
-      : ends_(EndsOf(strokes)), sets_(strokes.Count()), link_(ends_.size(), kNoKey), grid_(ends_), head_(grid_.Positions()) {
+      : ends_(EndsOf(strokes)), sets_(strokes.Count()), link_(ends_.size(), kNoKey), grid_(ends_),
+        head_(grid_.Positions()) {
     for (std::uint32_t i = 0; i < head_.size(); ++i) head_[i] = grid_.FirstKey(i);
   }
 
@@ -45,7 +46,8 @@ private:
   static std::vector<StepPoint> EndsOf(const Strokes& strokes) {
     std::vector<StepPoint> ends;
     ends.reserve(2 * strokes.Count());
-    for (std::size_t i = 0; i < strokes.Count(); ++i) ends.insert(ends.end(), {strokes.Stroke(i).front(), strokes.Stroke(i).back()});
+    for (std::size_t i = 0; i < strokes.Count(); ++i)
+      ends.insert(ends.end(), {strokes.Stroke(i).front(), strokes.Stroke(i).back()});
     return ends;
   }
 

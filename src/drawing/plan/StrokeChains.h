@@ -16,4 +16,6 @@
 Strokes JoinStrokes(const Strokes& strokes);
 
 // First point equal to the last, and more than a dot: it may be entered at any of its points.
-inline bool IsClosed(std::span<const StepPoint> stroke) { return stroke.size() >= 3 && stroke.front() == stroke.back(); }
+inline bool IsClosed(std::span<const StepPoint> stroke) {
+  return stroke.size() >= 3 && stroke.front() == stroke.back();
+}

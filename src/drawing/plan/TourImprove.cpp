@@ -25,8 +25,8 @@ struct Move {
 class Improver {
 public:
   Improver(const Strokes& strokes, StepPoint start, Tour& tour, std::int64_t budget)
-      : strokes_(strokes), tour_(tour), n_(int(tour.stroke.size())), startNode_(2 * std::uint32_t(n_)),
-        pos_(n_), closed_(n_), node_(2 * std::size_t(n_) + 1), queued_(n_, false), budget_(budget) {
+      : strokes_(strokes), tour_(tour), n_(int(tour.stroke.size())), startNode_(2 * std::uint32_t(n_)), pos_(n_),
+        closed_(n_), node_(2 * std::size_t(n_) + 1), queued_(n_, false), budget_(budget) {
     for (int p = 0; p < n_; ++p) pos_[tour_.stroke[p]] = p;
     for (int s = 0; s < n_; ++s) closed_[s] = IsClosed(strokes_.Stroke(s));
     node_[startNode_] = start;
@@ -209,7 +209,9 @@ private:
       if (!closed_[s]) continue;
       const auto points = strokes_.Stroke(s);
       const StepPoint from = Out(p - 1);
-      const auto way = [&](StepPoint q) { return StepDistance(from, q) + (p + 1 < n_ ? StepDistance(q, In(p + 1)) : 0); };
+      const auto way = [&](StepPoint q) {
+        return StepDistance(from, q) + (p + 1 < n_ ? StepDistance(q, In(p + 1)) : 0);
+      };
       std::uint32_t entry = tour_.entry[s];
       int shortest = way(points[entry]);
       for (std::uint32_t k = 0; k + 1 < points.size(); ++k)

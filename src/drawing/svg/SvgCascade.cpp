@@ -12,12 +12,12 @@ bool IsProperty(std::uint32_t name) {
 }
 
 bool FontSizeWord(std::string_view w) {
-  for (std::string_view k : {"xx-small", "x-small", "small", "medium", "large", "x-large", "xx-large", "xxx-large",
-                             "larger", "smaller"})
+  for (std::string_view k :
+       {"xx-small", "x-small", "small", "medium", "large", "x-large", "xx-large", "xxx-large", "larger", "smaller"})
     if (w == k) return true;
   SvgLength l;
-  return ParseLength(w, l) && !(l.unit == SvgUnit::Px && w.find_first_not_of("0123456789.+-eE") == std::string_view::npos &&
-                                Trimmed(w) != "0");
+  return ParseLength(w, l) && !(l.unit == SvgUnit::Px &&
+                                w.find_first_not_of("0123456789.+-eE") == std::string_view::npos && Trimmed(w) != "0");
 }
 
 bool FontStyleWord(std::string_view w) { return w == "italic" || w == "oblique"; }
@@ -26,8 +26,8 @@ bool FontWeightWord(std::string_view w) {
   return w == "bold" || w == "bolder" || w == "lighter" || (ParseSvgNumber(w, n) && n >= 1 && n <= 1000);
 }
 bool OtherFontWord(std::string_view w) {
-  for (std::string_view k : {"normal", "small-caps", "ultra-condensed", "extra-condensed", "condensed", "semi-condensed",
-                             "semi-expanded", "expanded", "extra-expanded", "ultra-expanded"})
+  for (std::string_view k : {"normal", "small-caps", "ultra-condensed", "extra-condensed", "condensed",
+                             "semi-condensed", "semi-expanded", "expanded", "extra-expanded", "ultra-expanded"})
     if (w == k) return true;
   return false;
 }
@@ -94,7 +94,8 @@ SvgCascade::SvgCascade(const SvgDocument& doc, Warnings& warnings) {
     sheets_.push_back(ParseStyleSheet(text));
     const CssSheet& s = sheets_.back();
     if (s.unsupportedSelectors)
-      warnings.Add("style rules with selectors other than type, class, id, attribute, descendant and child are left out");
+      warnings.Add(
+          "style rules with selectors other than type, class, id, attribute, descendant and child are left out");
     for (const std::string& at : s.atRules)
       if (at == "media" || at == "import" || at == "supports")
         warnings.Add("style sheet rules under @media, @import and @supports are left out");
@@ -111,7 +112,8 @@ SvgCascade::SvgCascade(const SvgDocument& doc, Warnings& warnings) {
 
 void SvgCascade::Gather(const SvgDocument& doc, int element, std::vector<Matched>& matched) {
   for (const SvgAttribute& a : doc.Attributes(element))
-    if (IsProperty(a.name) && a.name != std::uint32_t(SvgName::Marker)) Declare(declared_, SvgName(a.name), doc.Value(a));
+    if (IsProperty(a.name) && a.name != std::uint32_t(SvgName::Marker))
+      Declare(declared_, SvgName(a.name), doc.Value(a));
 
   matched.clear();
   std::uint32_t order = 0;

@@ -24,7 +24,8 @@ class SvgCascade {
 public:
   SvgCascade(const SvgDocument& doc, Warnings& warnings);
   std::span<const SvgDeclared> Declared(int element) const {
-    return {declared_.data() + begin_[std::size_t(element)], begin_[std::size_t(element) + 1] - begin_[std::size_t(element)]};
+    return {declared_.data() + begin_[std::size_t(element)],
+            begin_[std::size_t(element) + 1] - begin_[std::size_t(element)]};
   }
 
 private:

@@ -117,7 +117,8 @@ void SvgClipRegion::AddShape(const SvgTree& tree, const SvgClipShape& shape) {
   parts_.push_back(std::move(part));
   for (const auto& poly : polygons) {
     // An outline off to infinity (numbers beyond a double's range) cuts nothing sensible: left out.
-    const bool finite = std::all_of(poly.begin(), poly.end(), [](PointF p) { return std::isfinite(p.x) && std::isfinite(p.y); });
+    const bool finite =
+        std::all_of(poly.begin(), poly.end(), [](PointF p) { return std::isfinite(p.x) && std::isfinite(p.y); });
     for (std::size_t i = 0; finite && i < poly.size() && poly.size() > 1; ++i)
       edges_.push_back({poly[i], poly[(i + 1) % poly.size()], index});
   }
@@ -135,7 +136,8 @@ void SvgClipRegion::Index() {
   epsilon_ = 1e-9 * std::max({x1_ - x0_, y1_ - y0_, std::abs(x0_), std::abs(y0_), std::abs(x1_), std::abs(y1_)});
   // An axis-aligned rectangle on its own: the box test is exact.
   if (parts_.size() == 1 && !parts_[0].clip && edges_.size() == 4) {
-    rectangle_ = std::all_of(edges_.begin(), edges_.end(), [](const Edge& e) { return e.a.x == e.b.x || e.a.y == e.b.y; });
+    rectangle_ =
+        std::all_of(edges_.begin(), edges_.end(), [](const Edge& e) { return e.a.x == e.b.x || e.a.y == e.b.y; });
   }
   const std::size_t rows = std::clamp<std::size_t>(edges_.size() / 4, 1, 512);
   rowHeight_ = std::max((y1_ - y0_) / double(rows), 1e-300);

@@ -1,15 +1,32 @@
 #include "drawing/svg/SvgConditions.h"
 
+#include <algorithm>
+
 #include "drawing/svg/SvgNumbers.h"
 
 namespace {
 
 // SVG 1.1's feature strings for what the plot shows: structure, shapes, styles, markers, clips, text.
 constexpr std::string_view kPlottedFeatures[] = {
-    "CoreAttribute",   "Structure",       "BasicStructure",   "ConditionalProcessing", "Style",
-    "ViewportAttribute", "Shape",         "PaintAttribute",   "BasicPaintAttribute",   "OpacityAttribute",
-    "GraphicsAttribute", "BasicGraphicsAttribute", "Marker",  "Clip",                  "BasicClip",
-    "Hyperlinking",    "XlinkAttribute",  "Text",             "BasicText",
+    "CoreAttribute",
+    "Structure",
+    "BasicStructure",
+    "ConditionalProcessing",
+    "Style",
+    "ViewportAttribute",
+    "Shape",
+    "PaintAttribute",
+    "BasicPaintAttribute",
+    "OpacityAttribute",
+    "GraphicsAttribute",
+    "BasicGraphicsAttribute",
+    "Marker",
+    "Clip",
+    "BasicClip",
+    "Hyperlinking",
+    "XlinkAttribute",
+    "Text",
+    "BasicText",
 };
 
 constexpr std::string_view kFeaturePrefix = "http://www.w3.org/TR/SVG11/feature#";
@@ -50,6 +67,15 @@ bool LanguageMatches(std::string_view tag, std::span<const std::string> language
   return false;
 }
 
+// The language code of a locale name: two or three letters before any '_', '.' or '@'.
+std::string LanguageOf(std::string_view locale) {
+  const std::string_view code = locale.substr(0, locale.find_first_of("_.@-"));
+  if (code.size() < 2 || code.size() > 3 ||
+      code.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string_view::npos)
+    return {};
+  return std::string(code);
+}
+
 }  // namespace
 
 bool ConditionsHold(const SvgDocument& doc, int element, std::span<const std::string> languages) {
@@ -64,4 +90,30 @@ bool ConditionsHold(const SvgDocument& doc, int element, std::span<const std::st
     if (!AnyItem(list, ',', [&](std::string_view tag) { return LanguageMatches(tag, languages); })) return false;
   }
   return true;
+}
+
+std::vector<std::string> UserLanguages(const char* (*env)(const char*)) {
+  std::string_view locale;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = env(name);
+    if (value && *value) {
+      locale = value;
+      break;
+    }
+  }
+  std::vector<std::string> out;
+  auto add = [&](std::string_view entry) {
+    std::string l = LanguageOf(entry);
+    if (!l.empty() && std::find(out.begin(), out.end(), l) == out.end()) out.push_back(std::move(l));
+  };
+  const char* list = env("LANGUAGE");
+  if (list && !locale.empty() && locale != "C" && locale != "POSIX" && !locale.starts_with("C.")) {
+    for (std::string_view rest = list; !rest.empty();) {
+      const std::size_t colon = rest.find(':');
+      add(rest.substr(0, colon));
+      rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+    }
+  }
+  add(locale);
+  return out;
 }

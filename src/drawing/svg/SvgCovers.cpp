@@ -87,7 +87,8 @@ struct Builder {
     std::vector<std::uint32_t> ends;
     std::vector<int> chains;
     for (std::uint32_t i = 0; i < tree.nodes.size(); ++i) {
-      while (!ends.empty() && ends.back() <= i) ends.pop_back(), active.pop_back(), regions.pop_back(), chains.pop_back();
+      while (!ends.empty() && ends.back() <= i)
+        ends.pop_back(), active.pop_back(), regions.pop_back(), chains.pop_back();
       const SvgNode& n = tree.nodes[i];
       if (n.kind == SvgNode::Kind::Group) {
         regions.push_back(std::make_unique<SvgClipRegion>(tree, n.clip, tolerance));

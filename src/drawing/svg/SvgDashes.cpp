@@ -138,7 +138,8 @@ void DrawDashes(const Outline& shape, std::span<const double> pattern, double of
       [&](PointF a, PointF b) {
         const double len = Distance(a, b);
         auto at = [&](double s) { return Lerp(a, b, s / len); };
-        d.Piece(len, [&](double, double s1) { out.LineTo(at(s1)); }, at);
+        d.Piece(
+            len, [&](double, double s1) { out.LineTo(at(s1)); }, at);
       },
       [&](const CubicPoints& c) {
         const ArcLength arc(c);

@@ -14,9 +14,9 @@ struct UnitEntry {
 };
 
 constexpr UnitEntry kUnits[] = {
-    {"px", SvgUnit::Px, 1},          {"pt", SvgUnit::Px, 96.0 / 72},       {"pc", SvgUnit::Px, 16},
-    {"mm", SvgUnit::Px, 96 / 25.4},  {"cm", SvgUnit::Px, 96 / 2.54},       {"in", SvgUnit::Px, 96},
-    {"q", SvgUnit::Px, 96 / 101.6},  {"em", SvgUnit::Em, 1},               {"ex", SvgUnit::Ex, 1},
+    {"px", SvgUnit::Px, 1},         {"pt", SvgUnit::Px, 96.0 / 72}, {"pc", SvgUnit::Px, 16},
+    {"mm", SvgUnit::Px, 96 / 25.4}, {"cm", SvgUnit::Px, 96 / 2.54}, {"in", SvgUnit::Px, 96},
+    {"q", SvgUnit::Px, 96 / 101.6}, {"em", SvgUnit::Em, 1},         {"ex", SvgUnit::Ex, 1},
 };
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -62,8 +62,9 @@ bool ScanLength(std::string_view s, std::size_t& pos, SvgLength& out) {
 }
 
 bool ParseLength(std::string_view s, SvgLength& out) {
-  return Whole(s, [](std::string_view t, std::size_t& p, void* o) { return ScanLength(t, p, *static_cast<SvgLength*>(o)); },
-               &out);
+  return Whole(
+      s, [](std::string_view t, std::size_t& p, void* o) { return ScanLength(t, p, *static_cast<SvgLength*>(o)); },
+      &out);
 }
 
 double Resolve(const SvgLength& length, const SvgLengthBasis& basis, SvgAxis axis) {
@@ -101,6 +102,7 @@ bool ScanAngle(std::string_view s, std::size_t& pos, double& degrees) {
 }
 
 bool ParseAngle(std::string_view s, double& degrees) {
-  return Whole(s, [](std::string_view t, std::size_t& p, void* o) { return ScanAngle(t, p, *static_cast<double*>(o)); },
-               &degrees);
+  return Whole(
+      s, [](std::string_view t, std::size_t& p, void* o) { return ScanAngle(t, p, *static_cast<double*>(o)); },
+      &degrees);
 }

@@ -38,7 +38,9 @@ public:
     const Direction d = DirectionOf(current_, p);
     Add({p, d, d});
   }
-  void CubicTo(PointF c1, PointF c2, PointF end) override { Add({end, StartOf(current_, c1, c2, end), EndOf(current_, c1, c2, end)}); }
+  void CubicTo(PointF c1, PointF c2, PointF end) override {
+    Add({end, StartOf(current_, c1, c2, end), EndOf(current_, c1, c2, end)});
+  }
   void ArcCubics(std::span<const PointF> p) override {
     const PointF from = current_;
     const std::size_t n = p.size();

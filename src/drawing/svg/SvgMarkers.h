@@ -9,7 +9,7 @@
 
 struct SvgMarkerVertex {
   PointF at;
-  double angle = 0;  // degrees, clockwise on the screen from the x axis
+  double angle = 0;                  // degrees, clockwise on the screen from the x axis
   bool first = false, last = false;  // of the whole path: marker-start, marker-end; mid otherwise
 };
 

@@ -60,17 +60,34 @@ struct UseSize {
 
 bool Rendered(SvgTag t) {
   switch (t) {
-    case SvgTag::Svg: case SvgTag::G: case SvgTag::A: case SvgTag::Switch: case SvgTag::Use: case SvgTag::Path:
-    case SvgTag::Rect: case SvgTag::Circle: case SvgTag::Ellipse: case SvgTag::Line: case SvgTag::Polyline:
-    case SvgTag::Polygon: case SvgTag::Text: case SvgTag::Image: case SvgTag::ForeignObject: return true;
+    case SvgTag::Svg:
+    case SvgTag::G:
+    case SvgTag::A:
+    case SvgTag::Switch:
+    case SvgTag::Use:
+    case SvgTag::Path:
+    case SvgTag::Rect:
+    case SvgTag::Circle:
+    case SvgTag::Ellipse:
+    case SvgTag::Line:
+    case SvgTag::Polyline:
+    case SvgTag::Polygon:
+    case SvgTag::Text:
+    case SvgTag::Image:
+    case SvgTag::ForeignObject: return true;
     default: return false;
   }
 }
 
 bool IsShape(SvgTag t) {
   switch (t) {
-    case SvgTag::Path: case SvgTag::Rect: case SvgTag::Circle: case SvgTag::Ellipse: case SvgTag::Line:
-    case SvgTag::Polyline: case SvgTag::Polygon: return true;
+    case SvgTag::Path:
+    case SvgTag::Rect:
+    case SvgTag::Circle:
+    case SvgTag::Ellipse:
+    case SvgTag::Line:
+    case SvgTag::Polyline:
+    case SvgTag::Polygon: return true;
     default: return false;
   }
 }
@@ -180,9 +197,7 @@ private:
       case SvgTag::Symbol: return Viewport(el, ctx, size);
       case SvgTag::Use: return Use(el, ctx);
       case SvgTag::Text: return Text(el, ctx);
-      case SvgTag::Image:
-        tree_.leftOut.images = true;
-        return warnings_.Add(kImages);
+      case SvgTag::Image: tree_.leftOut.images = true; return warnings_.Add(kImages);
       case SvgTag::ForeignObject: return warnings_.Add(kForeign);
       default: return Shape(el, tag, ctx);
     }
@@ -218,7 +233,8 @@ private:
     if (bounded && (!(w > 0) || !(h > 0))) return;
     if (hasBox && (!(box.width > 0) || !(box.height > 0))) return;
     Context inner = ctx;
-    inner.transform = ctx.transform * Affine::Translate(x, y) * (hasBox ? ViewBoxTransform(box, ratio, w, h) : Affine{});
+    inner.transform = ctx.transform * Affine::Translate(x, y) *
+                      (hasBox ? ViewBoxTransform(box, ratio, w, h) : Affine{});
     if (inner.transform.Singular()) return;
     inner.basis.width = hasBox ? box.width : w;
     inner.basis.height = hasBox ? box.height : h;
@@ -324,8 +340,8 @@ private:
       DrawPathData(Attr(textPath, SvgName::PathAttribute), sink);
       return true;
     }
-    const std::string_view href =
-        doc_.Has(textPath, SvgName::Href) ? Attr(textPath, SvgName::Href) : Attr(textPath, SvgName::XlinkHref);
+    const std::string_view href = doc_.Has(textPath, SvgName::Href) ? Attr(textPath, SvgName::Href)
+                                                                    : Attr(textPath, SvgName::XlinkHref);
     const int target = Target(href);
     if (target < 0 || !IsShape(doc_[target].tag)) return false;
     SvgShape shape;
@@ -496,8 +512,8 @@ private:
         if (s.stopOpacity * (s.stopColor.current ? s.colorAlpha : s.stopColor.alpha) > 0) return c;
       }
       if (stops) return -1;
-      const std::string_view href =
-          doc_.Has(gradient, SvgName::Href) ? Attr(gradient, SvgName::Href) : Attr(gradient, SvgName::XlinkHref);
+      const std::string_view href = doc_.Has(gradient, SvgName::Href) ? Attr(gradient, SvgName::Href)
+                                                                      : Attr(gradient, SvgName::XlinkHref);
       const std::string_view ref = Trimmed(href);
       gradient = ref.starts_with("#") ? doc_.ById(ref.substr(1)) : -1;
     }
@@ -516,8 +532,8 @@ private:
         if (s.stopOpacity * (s.stopColor.current ? s.colorAlpha : s.stopColor.alpha) > 0) return true;
       }
       if (stops) return false;
-      const std::string_view href =
-          doc_.Has(gradient, SvgName::Href) ? Attr(gradient, SvgName::Href) : Attr(gradient, SvgName::XlinkHref);
+      const std::string_view href = doc_.Has(gradient, SvgName::Href) ? Attr(gradient, SvgName::Href)
+                                                                      : Attr(gradient, SvgName::XlinkHref);
       const std::string_view ref = Trimmed(href);
       gradient = ref.starts_with("#") ? doc_.ById(ref.substr(1)) : -1;
     }
@@ -568,7 +584,8 @@ private:
     }
   }
 
-  void Marker(std::string_view reference, const SvgMarkerVertex& v, bool start, const Context& ctx, double strokeWidth) {
+  void Marker(std::string_view reference, const SvgMarkerVertex& v, bool start, const Context& ctx,
+              double strokeWidth) {
     if (reference.empty()) return;
     const int m = Target(reference);
     if (m < 0 || doc_[m].tag != SvgTag::Marker) return;
@@ -585,13 +602,19 @@ private:
     SvgAspectRatio ratio;
     ParseAspectRatio(Attr(m, SvgName::PreserveAspectRatio), ratio);
     const Affine view = hasBox ? ViewBoxTransform(box, ratio, mw, mh) : Affine{};
-    const PointF ref = view.Map({RefCoordinate(m, SvgName::RefX, hasBox ? box.x : 0, hasBox ? box.width : mw, ctx.basis),
-                                 RefCoordinate(m, SvgName::RefY, hasBox ? box.y : 0, hasBox ? box.height : mh, ctx.basis)});
+    const PointF ref =
+        view.Map({RefCoordinate(m, SvgName::RefX, hasBox ? box.x : 0, hasBox ? box.width : mw, ctx.basis),
+                  RefCoordinate(m, SvgName::RefY, hasBox ? box.y : 0, hasBox ? box.height : mh, ctx.basis)});
     const double scale = Trimmed(Attr(m, SvgName::MarkerUnits)) == "userSpaceOnUse" ? 1 : strokeWidth;
     const Affine space = ctx.transform * Affine::Translate(v.at.x, v.at.y) * Affine::Rotate(Orientation(m, v, start)) *
                          Affine::Scale(scale, scale) * Affine::Translate(-ref.x, -ref.y);
-    Context inner{space * view, {style.fontSize, hasBox ? box.width : mw, hasBox ? box.height : mh}, &style,
-                  ctx.depth + 1, ctx.references + 1, true, ctx.opacity};
+    Context inner{space * view,
+                  {style.fontSize, hasBox ? box.width : mw, hasBox ? box.height : mh},
+                  &style,
+                  ctx.depth + 1,
+                  ctx.references + 1,
+                  true,
+                  ctx.opacity};
     if (inner.transform.Singular()) return;
     active_.push_back(m);
     const std::size_t group = style.overflowVisible ? 0 : OpenGroup();
@@ -740,7 +763,8 @@ private:
 
   // A <use> in a clip path draws a shape or text directly.
   void ClipUse(int use, const Affine& m, const SvgLengthBasis& basis, const SvgStyle& style, SvgClip& clip) {
-    const std::string_view href = doc_.Has(use, SvgName::Href) ? Attr(use, SvgName::Href) : Attr(use, SvgName::XlinkHref);
+    const std::string_view href = doc_.Has(use, SvgName::Href) ? Attr(use, SvgName::Href)
+                                                               : Attr(use, SvgName::XlinkHref);
     const int target = Target(href);
     if (target < 0 || Active(target) || doc_[target].tag == SvgTag::Use) return;
     const Affine moved = m * Affine::Translate(Length(use, SvgName::X, 0, basis, SvgAxis::X),

@@ -8,7 +8,7 @@
 
 struct SvgColor {
   double alpha = 1;
-  bool current = false;  // currentColor: the alpha of the element's own color property
+  bool current = false;   // currentColor: the alpha of the element's own color property
   std::uint32_t rgb = 0;  // 0xRRGGBB, for what covers what
 };
 

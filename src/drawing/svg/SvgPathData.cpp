@@ -125,8 +125,9 @@ private:
         control = upper == 'Q' ? At(relative, v[0], v[1]) : Reflected('Q');
         end = upper == 'Q' ? At(relative, v[2], v[3]) : At(relative, v[0], v[1]);
         // The quadratic as the cubic it is exactly.
-        sink_.CubicTo({current_.x + 2.0 / 3 * (control.x - current_.x), current_.y + 2.0 / 3 * (control.y - current_.y)},
-                      {end.x + 2.0 / 3 * (control.x - end.x), end.y + 2.0 / 3 * (control.y - end.y)}, end);
+        sink_.CubicTo(
+            {current_.x + 2.0 / 3 * (control.x - current_.x), current_.y + 2.0 / 3 * (control.y - current_.y)},
+            {end.x + 2.0 / 3 * (control.x - end.x), end.y + 2.0 / 3 * (control.y - end.y)}, end);
         break;
       }
       case 'A':

@@ -33,7 +33,7 @@ private:
 
   std::vector<PointF> from_, to_;
   std::vector<std::uint32_t> piece_;  // the path's piece the chord is of: a line, or a curve's chords
-  std::vector<double> ends_;  // the distance at each chord's end
+  std::vector<double> ends_;          // the distance at each chord's end
   std::size_t maxChords_ = 0;
   bool complete_ = true;
 };

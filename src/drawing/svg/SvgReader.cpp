@@ -1,10 +1,11 @@
 #include "drawing/svg/SvgReader.h"
 
-#include <QLocale>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "drawing/model/PenPalette.h"
+#include "drawing/svg/SvgConditions.h"
 #include "drawing/svg/SvgDocument.h"
 #include "drawing/svg/SvgNormalise.h"
 #include "drawing/svg/SvgWalk.h"
@@ -28,11 +29,8 @@ std::string NothingDrawn(const SvgLeftOut& left) {
 
 SvgReadOptions FromLocale() {
   SvgReadOptions options;
-  const std::string name = QLocale::system().name().toStdString();
-  const std::string language = name.substr(0, name.find_first_of("_-"));
-  if (language.size() >= 2 && language.size() <= 3 && language != "en" &&
-      language.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos)
-    options.languages.push_back(language);
+  for (std::string& l : UserLanguages([](const char* name) -> const char* { return std::getenv(name); }))
+    if (l != "en") options.languages.push_back(std::move(l));
   return options;
 }
 

@@ -13,8 +13,8 @@ struct FontSizeKeyword {
 };
 
 constexpr FontSizeKeyword kFontSizes[] = {
-    {"xx-small", 9}, {"x-small", 10}, {"small", 13},     {"medium", 16},
-    {"large", 18},   {"x-large", 24}, {"xx-large", 32},  {"xxx-large", 48},
+    {"xx-small", 9}, {"x-small", 10}, {"small", 13},    {"medium", 16},
+    {"large", 18},   {"x-large", 24}, {"xx-large", 32}, {"xxx-large", 48},
 };
 
 bool FontSize(std::string_view v, double parent, double& out) {
@@ -78,14 +78,22 @@ struct Keyword {
 
 // dominant-baseline's and alignment-baseline's keywords, horizontal text's meaning of them.
 constexpr Keyword kBaselines[] = {
-    {"auto", std::uint8_t(SvgBaseline::Alphabetic)},        {"alphabetic", std::uint8_t(SvgBaseline::Alphabetic)},
-    {"baseline", std::uint8_t(SvgBaseline::Alphabetic)},    {"use-script", std::uint8_t(SvgBaseline::Alphabetic)},
-    {"no-change", std::uint8_t(SvgBaseline::Alphabetic)},   {"reset-size", std::uint8_t(SvgBaseline::Alphabetic)},
-    {"middle", std::uint8_t(SvgBaseline::Middle)},          {"central", std::uint8_t(SvgBaseline::Central)},
-    {"hanging", std::uint8_t(SvgBaseline::Hanging)},        {"mathematical", std::uint8_t(SvgBaseline::Mathematical)},
-    {"text-before-edge", std::uint8_t(SvgBaseline::TextTop)}, {"text-top", std::uint8_t(SvgBaseline::TextTop)},
-    {"before-edge", std::uint8_t(SvgBaseline::TextTop)},    {"text-after-edge", std::uint8_t(SvgBaseline::TextBottom)},
-    {"text-bottom", std::uint8_t(SvgBaseline::TextBottom)}, {"after-edge", std::uint8_t(SvgBaseline::TextBottom)},
+    {"auto", std::uint8_t(SvgBaseline::Alphabetic)},
+    {"alphabetic", std::uint8_t(SvgBaseline::Alphabetic)},
+    {"baseline", std::uint8_t(SvgBaseline::Alphabetic)},
+    {"use-script", std::uint8_t(SvgBaseline::Alphabetic)},
+    {"no-change", std::uint8_t(SvgBaseline::Alphabetic)},
+    {"reset-size", std::uint8_t(SvgBaseline::Alphabetic)},
+    {"middle", std::uint8_t(SvgBaseline::Middle)},
+    {"central", std::uint8_t(SvgBaseline::Central)},
+    {"hanging", std::uint8_t(SvgBaseline::Hanging)},
+    {"mathematical", std::uint8_t(SvgBaseline::Mathematical)},
+    {"text-before-edge", std::uint8_t(SvgBaseline::TextTop)},
+    {"text-top", std::uint8_t(SvgBaseline::TextTop)},
+    {"before-edge", std::uint8_t(SvgBaseline::TextTop)},
+    {"text-after-edge", std::uint8_t(SvgBaseline::TextBottom)},
+    {"text-bottom", std::uint8_t(SvgBaseline::TextBottom)},
+    {"after-edge", std::uint8_t(SvgBaseline::TextBottom)},
     {"ideographic", std::uint8_t(SvgBaseline::TextBottom)},
 };
 

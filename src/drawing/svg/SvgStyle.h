@@ -44,7 +44,7 @@ struct SvgStyle {
   bool clipEvenOdd = false;
   std::string_view markerStart, markerMid, markerEnd;  // what url() names; empty: none
   SvgTextAnchor textAnchor = SvgTextAnchor::Start;
-  double letterSpacing = 0, wordSpacing = 0;  // px; normal is 0
+  double letterSpacing = 0, wordSpacing = 0;       // px; normal is 0
   SvgBaseline baseline = SvgBaseline::Alphabetic;  // dominant-baseline, inherited as in SVG 2
   bool verticalWriting = false;                    // a writing-mode of vertical lines
   // Not inherited.

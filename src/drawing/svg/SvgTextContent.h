@@ -13,8 +13,8 @@
 // One run of character data, the text of one Chars node.
 struct SvgTextRun {
   std::string_view utf8;
-  bool preserve = false;  // xml:space="preserve" is in force
-  std::uint32_t span = 0; // the element it belongs to (the text's numbering, see SvgTextLayout.h)
+  bool preserve = false;   // xml:space="preserve" is in force
+  std::uint32_t span = 0;  // the element it belongs to (the text's numbering, see SvgTextLayout.h)
 };
 
 struct SvgTextChars {

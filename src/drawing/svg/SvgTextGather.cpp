@@ -11,7 +11,8 @@ namespace {
 
 constexpr const char* kVertical = "vertical text (writing-mode) is laid out in horizontal lines";
 constexpr const char* kNoPath = "a <textPath> of a path the file does not have draws nothing";
-constexpr const char* kLongPaths = "text paths of more than 4 million chords in all are not followed: their text is not plotted";
+constexpr const char* kLongPaths =
+    "text paths of more than 4 million chords in all are not followed: their text is not plotted";
 
 bool Container(SvgTag t) { return t == SvgTag::Tspan || t == SvgTag::TextPath || t == SvgTag::A; }
 

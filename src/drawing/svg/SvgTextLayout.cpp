@@ -43,7 +43,8 @@ struct Lists {
       Assign(dx, span.dx, span);
       Assign(dy, span.dy, span);
       if (pathSpan[s] >= 0 || (span.x.empty() && span.y.empty())) continue;
-      for (std::size_t i = span.begin; i < std::min<std::size_t>(span.end, span.begin + std::max(span.x.size(), span.y.size())); ++i)
+      for (std::size_t i = span.begin;
+           i < std::min<std::size_t>(span.end, span.begin + std::max(span.x.size(), span.y.size())); ++i)
         if (pathSpan[in.chars.span[i]] >= 0) x[i] = y[i] = kNone;
     }
   }
@@ -101,7 +102,8 @@ std::vector<Slot> Advance(const SvgTextInput& in, const std::vector<int>& pathSp
 void Extent(const std::vector<Slot>& slots, std::size_t from, std::size_t to, double& a, double& b) {
   a = INFINITY, b = -INFINITY;
   for (std::size_t k = from; k < to; ++k)
-    a = std::min({a, slots[k].u, slots[k].u + slots[k].full}), b = std::max({b, slots[k].u, slots[k].u + slots[k].full});
+    a = std::min({a, slots[k].u, slots[k].u + slots[k].full}),
+    b = std::max({b, slots[k].u, slots[k].u + slots[k].full});
 }
 
 // textLength, the spans inside first.
@@ -126,7 +128,8 @@ void FitLengths(const SvgTextInput& in, std::vector<Slot>& slots) {
       const double step = delta / double(count - 1);
       for (std::size_t k = span.begin; k < span.end; ++k) slots[k].u += double(k - span.begin) * step;
     }
-    for (std::size_t k = span.end; k < slots.size() && slots[k].chunk == slots[span.end - 1].chunk; ++k) slots[k].u += delta;
+    for (std::size_t k = span.end; k < slots.size() && slots[k].chunk == slots[span.end - 1].chunk; ++k)
+      slots[k].u += delta;
   }
 }
 
@@ -142,7 +145,9 @@ void Anchor(const SvgTextInput& in, std::vector<Slot>& slots) {
     a = std::min({a, last.u, last.u + last.advance}), b = std::max({b, last.u, last.u + last.advance});
     const double start = slots[from].u;
     const SvgTextAnchor anchor = in.spans[in.chars.span[from]].anchor;
-    const double shift = anchor == SvgTextAnchor::Start ? start - a : anchor == SvgTextAnchor::Middle ? start - (a + b) / 2 : start - b;
+    const double shift = anchor == SvgTextAnchor::Start    ? start - a
+                         : anchor == SvgTextAnchor::Middle ? start - (a + b) / 2
+                                                           : start - b;
     for (std::size_t k = from; k < to; ++k) slots[k].u += shift;
     from = to;
   }

@@ -29,18 +29,18 @@ struct SvgTextSpan {
   int parent = -1;                   // -1 for the text element
   std::uint32_t begin = 0, end = 0;  // its characters, those of its spans included
   Face face = Face::Sans;
-  double fontSize = 16;              // user units; the em
+  double fontSize = 16;  // user units; the em
   double letterSpacing = 0, wordSpacing = 0;
-  double shift = 0;                  // user units up from the text's baseline, the parents' shifts included
+  double shift = 0;  // user units up from the text's baseline, the parents' shifts included
   SvgBaseline baseline = SvgBaseline::Alphabetic;
   SvgTextAnchor anchor = SvgTextAnchor::Start;
-  std::uint8_t decoration = 0;       // its own and its parents' (SvgDecoration)
-  bool shown = true;                 // its own characters are drawn (painted, visible)
+  std::uint8_t decoration = 0;               // its own and its parents' (SvgDecoration)
+  bool shown = true;                         // its own characters are drawn (painted, visible)
   std::vector<double> x, y, dx, dy, rotate;  // user units and degrees
-  double textLength = 0;             // 0: none
-  bool stretchGlyphs = false;        // lengthAdjust="spacingAndGlyphs"
-  int path = -1;                     // a textPath: its path in SvgTextInput::paths
-  double startOffset = 0;            // user units along the path
+  double textLength = 0;                     // 0: none
+  bool stretchGlyphs = false;                // lengthAdjust="spacingAndGlyphs"
+  int path = -1;                             // a textPath: its path in SvgTextInput::paths
+  double startOffset = 0;                    // user units along the path
 };
 
 struct SvgTextInput {

@@ -35,7 +35,8 @@ void SvgTextPen::Character(const SvgPlacedChar& c) {
     }
     r.carried = lined;
   }
-  if (drawn && !out_.Full()) AppendGlyph(c.face, c.code, c.line * Affine::Scale(c.stretch, 1) * Affine::Rotate(c.rotate), out_);
+  if (drawn && !out_.Full())
+    AppendGlyph(c.face, c.code, c.line * Affine::Scale(c.stretch, 1) * Affine::Rotate(c.rotate), out_);
 }
 
 void SvgTextPen::Finish() {

@@ -34,7 +34,7 @@ struct SvgNodePaint {
   bool fillOpaque = false, strokeOpaque = false;
   std::uint32_t fillRgb = 0, strokeRgb = 0;
   bool evenOdd = false;
-  double width = 0;  // the stroke's, in the path's user units
+  double width = 0;                // the stroke's, in the path's user units
   std::uint8_t join = 0, cap = 0;  // SvgLineJoin, SvgLineCap
   double miterLimit = 4;
   bool lines = false;  // text's strokes: lines that cover nothing
@@ -57,8 +57,8 @@ struct SvgNode {
 // What the walk met and left out, for the reason a drawing without a stroke gives.
 struct SvgLeftOut {
   bool images = false;
-  bool flowedText = false;   // Inkscape's <flowRoot>
-  bool svgFontText = false;  // text in a file that brings its own SVG fonts (<font>)
+  bool flowedText = false;    // Inkscape's <flowRoot>
+  bool svgFontText = false;   // text in a file that brings its own SVG fonts (<font>)
   bool hiddenShapes = false;  // display none, hidden, transparent or without paint
 };
 

@@ -14,7 +14,7 @@
 
 // The pens of the colours drawn, in the order met.
 struct SvgPens {
-  PenPalette palette;
+  PenPalette palette{};
   Warnings* warnings = nullptr;
   // The pen of a colour 0xRRGGBB.
   std::uint8_t For(std::uint32_t rgb) {

@@ -11,11 +11,24 @@
 enum class Mark : std::uint8_t {
   None,
   // Above the base's ink (smaller over capitals and ascenders), leaning with an italic face.
-  Acute, Grave, Circumflex, Caron, Macron, Breve, Tilde, Ring, DoubleAcute,
-  Diaeresis, DotAbove, DiaeresisAcute,  // the dots are the face's own full stop
-  CommaAbove,                           // the face's comma turned, as over a Latvian g
+  Acute,
+  Grave,
+  Circumflex,
+  Caron,
+  Macron,
+  Breve,
+  Tilde,
+  Ring,
+  DoubleAcute,
+  Diaeresis,
+  DotAbove,
+  DiaeresisAcute,  // the dots are the face's own full stop
+  CommaAbove,      // the face's comma turned, as over a Latvian g
   // Below the baseline.
-  Cedilla, CommaBelow, Ogonek, Hook,  // the hook hangs from the right stem (eng)
+  Cedilla,
+  CommaBelow,
+  Ogonek,
+  Hook,        // the hook hangs from the right stem (eng)
   Apostrophe,  // the face's apostrophe after an ascender, as Czech and Slovak write a caron there
   Slash,       // across the whole ink, corner to corner (o with stroke)
   UnderBar,    // a line under the ink (plus-minus)
@@ -51,7 +64,7 @@ struct CharRecipe {
   std::u32string_view parts;
   Alphabet alphabet = Alphabet::Latin;
   Mark mark = Mark::None;  // applied to the one part
-  Bar bars[2];  // unused ones have from == None
+  Bar bars[2];             // unused ones have from == None
 };
 
 // The recipe of a character, or nullptr when no face can draw it. ASCII from the space to the

@@ -68,7 +68,9 @@ GlyphStrokes FaceGlyphAt(const GlyphShape& g, char c, PointF at, bool turned = f
   }
   const InkBox ink = InkOf(strokes);
   const double sign = turned ? -1 : 1;
-  MapPoints(strokes, [&](PointF p) { return PointF{at.x + sign * (p.x - ink.CentreX()), at.y + sign * (p.y - ink.CentreY())}; });
+  MapPoints(strokes, [&](PointF p) {
+    return PointF{at.x + sign * (p.x - ink.CentreX()), at.y + sign * (p.y - ink.CentreY())};
+  });
   return strokes;
 }
 
@@ -118,9 +120,7 @@ void AddRingAbove(GlyphShape& g, const AboveFrame& f) {
 }
 
 // x of the axis of the base at the baseline, given its x at the ink's middle.
-double AtBaseline(const GlyphShape& g, double x) {
-  return x + SlantOf(g) * (InkOf(g).CentreY() - kBaselineUnits);
-}
+double AtBaseline(const GlyphShape& g, double x) { return x + SlantOf(g) * (InkOf(g).CentreY() - kBaselineUnits); }
 
 template <std::size_t N>
 void AddBelow(GlyphShape& g, double x, const PointF (&shape)[N]) {
@@ -262,9 +262,7 @@ void ApplyMark(GlyphShape& g, Mark mark) {
     case Mark::Ogonek: AddBelow(g, AtBaseline(g, ink.right - 0.8) - SlantOf(g) * ink.Width() / 2, kOgonek); break;
     case Mark::Hook: AddBelow(g, StemX(g, kBaselineUnits - 1, true), kHook); break;
     case Mark::Apostrophe: AddApostrophe(g); break;
-    case Mark::Slash:
-      AddOwnStroke(g, {{ink.left - 1, ink.bottom + 1.5}, {ink.right + 1, ink.top - 1.5}});
-      break;
+    case Mark::Slash: AddOwnStroke(g, {{ink.left - 1, ink.bottom + 1.5}, {ink.right + 1, ink.top - 1.5}}); break;
     case Mark::UnderBar: {
       Scale(g, 0.75, {ink.CentreX(), ink.top});
       const InkBox small = InkOf(g);
@@ -299,5 +297,6 @@ void AddBar(GlyphShape& g, const Bar& bar) {
       break;
     default: break;
   }
-  AddOwnStroke(g, {{ref0 + bar.x0 + slant * (refY - bar.y0), bar.y0}, {ref1 + bar.x1 + slant * (refY - bar.y1), bar.y1}});
+  AddOwnStroke(g,
+               {{ref0 + bar.x0 + slant * (refY - bar.y0), bar.y0}, {ref1 + bar.x1 + slant * (refY - bar.y1), bar.y1}});
 }

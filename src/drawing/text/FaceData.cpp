@@ -2,9 +2,7 @@
 
 #include <array>
 
-// The .jhf texts, compiled in at configure time (HersheyFacesData.cpp.in).
-extern const char kJhf_futural[], kJhf_futuram[], kJhf_timesr[], kJhf_timesi[], kJhf_timesrb[],
-    kJhf_timesib[], kJhf_scripts[], kJhf_gothiceng[], kJhf_rowmans[], kJhf_greeks[], kJhf_cyrillic[];
+#include "hershey/JhfTexts.h"
 
 namespace {
 
@@ -19,10 +17,9 @@ struct FaceSource {
 // In the order of Face, then the Greek and the Cyrillic face. The italic slants are the lean of
 // the capital I's stem (timesi: 6 units over 21) and of the script's downstrokes.
 constexpr FaceSource kSources[kFaceCount + 2] = {
-    {kJhf_futural, 0, false},   {kJhf_futuram, 0, true},   {kJhf_timesr, 0, false},
-    {kJhf_timesi, 0.28, false}, {kJhf_timesrb, 0, true},   {kJhf_timesib, 0.28, true},
-    {kJhf_scripts, 0.3, false}, {kJhf_gothiceng, 0, true}, {kJhf_rowmans, 0, false},
-    {kJhf_greeks, 0, false},    {kJhf_cyrillic, 0, false},
+    {kJhf_futural, 0, false}, {kJhf_futuram, 0, true},    {kJhf_timesr, 0, false},    {kJhf_timesi, 0.28, false},
+    {kJhf_timesrb, 0, true},  {kJhf_timesib, 0.28, true}, {kJhf_scripts, 0.3, false}, {kJhf_gothiceng, 0, true},
+    {kJhf_rowmans, 0, false}, {kJhf_greeks, 0, false},    {kJhf_cyrillic, 0, false},
 };
 
 const std::array<FaceData, kFaceCount + 2>& AllFaces() {

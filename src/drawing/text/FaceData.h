@@ -2,7 +2,7 @@
 // The faces' glyphs as compiled in, parsed once on first use, with what placing marks on them
 // needs to know of each face.
 #include "drawing/text/Faces.h"
-#include "drawing/text/Jhf.h"
+#include "hershey/Jhf.h"
 
 // Where a character's glyph is: the text's own face, the face of its alphabet, or for the Latin
 // letters that Cyrillic writes too (Ukrainian i, Serbian j) the serif face, which the Cyrillic

@@ -80,13 +80,16 @@ void AppendGlyph(Face face, char32_t code, const Affine& glyphToUser, Outline& o
   if (const HersheyGlyph* d = Direct(face, code)) {
     const Layout l = DirectLayout(face, *d);
     for (const auto& stroke : d->strokes)
-      AppendStroke(stroke, [&](HersheyPoint p) { return ToEm(l, p.x - d->left, p.y); }, glyphToUser, out);
+      AppendStroke(
+          stroke, [&](HersheyPoint p) { return ToEm(l, p.x - d->left, p.y); }, glyphToUser, out);
     return;
   }
   const std::optional<GlyphShape> g = ComposeGlyph(face, code);
   if (!g) return;
   const Layout l = LayoutOf(face, g->advance, InkOf(*g));
-  for (const auto& stroke : g->strokes) AppendStroke(stroke, [&](PointF p) { return ToEm(l, p.x, p.y); }, glyphToUser, out);
+  for (const auto& stroke : g->strokes)
+    AppendStroke(
+        stroke, [&](PointF p) { return ToEm(l, p.x, p.y); }, glyphToUser, out);
 }
 
 RunMeasure MeasureRun(Face face, std::u32string_view text, double letterSpacingEm, double wordSpacingEm) {

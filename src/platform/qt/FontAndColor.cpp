@@ -17,7 +17,6 @@ void ApplyFont(QWidget* w, const TFont& font) {
   w->setFont(MakeQFont(font));
   QPalette p = w->palette();
   const QColor c = ToQColor(font.Color);
-  for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-    p.setColor(role, c);
+  for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) p.setColor(role, c);
   w->setPalette(p);
 }

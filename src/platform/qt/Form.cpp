@@ -11,6 +11,7 @@
 #include "platform/WindowPlacement.h"
 #include "platform/qt/FontAndColor.h"
 #include "platform/qt/Pump.h"
+#include "platform/qt/ScrollWindow.h"
 
 TForm::TForm() : TSurfaceWidget(nullptr) {
   setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
@@ -22,6 +23,12 @@ TForm::TForm() : TSurfaceWidget(nullptr) {
   // moves it to a control: no control is focused unseen, for Space to press.
   setFocusPolicy(Qt::ClickFocus);
   setFocus();
+}
+
+TForm::~TForm() {
+  if (!scrollWindow_) return;
+  scrollWindow_->takeWidget();
+  delete scrollWindow_;
 }
 
 namespace {
@@ -65,6 +72,17 @@ void TForm::SetOuterPosition(int left, int top) {
   if (!placedFrame_.isEmpty()) KeepFrameOnScreen();
 }
 
+// No frame is known before the first show (0 x 0, the least there may be): a form whose client area
+// alone overruns the screen opens scrolled at once, one whose frame does once measured is moved
+// into a scrolling window then (KeepFrameOnScreen).
+void TForm::setVisible(bool visible) {
+  if (visible && isWindow() && !scrollWindow_) {
+    const QSize frame = frameGeometry().size() - size();
+    if (NeedsScrolling(frame)) return ShowScrolled(frame);
+  }
+  TSurfaceWidget::setVisible(visible);
+}
+
 void TForm::showEvent(QShowEvent* e) {
   TSurfaceWidget::showEvent(e);
   if (placedFrame_.isEmpty()) KeepFrameOnScreen();
@@ -76,20 +94,42 @@ void TForm::moveEvent(QMoveEvent*) {
   if (!placedFrame_.isEmpty() && frameGeometry().size() != placedFrame_) KeepFrameOnScreen();
 }
 
+bool TForm::NeedsScrolling(QSize frame) const {
+  const QScreen* s = screen();
+  return s && FitWindow(AvailableArea(*s), {frame.width(), frame.height()}, {width(), height()}, {}).scrolls;
+}
+
+void TForm::ShowScrolled(QSize frame) {
+  scrollWindow_ = new TScrollWindow(this, wantedCorner_.value_or(pos()), frame);
+  scrollWindow_->show();
+  setFocus();
+}
+
 void TForm::KeepFrameOnScreen() {
   const QScreen* s = screen();
-  if (!wantedCorner_ || !s) return;
-  const QRect a = s->availableGeometry();
+  if (!isWindow() || !s) return;
   placedFrame_ = frameGeometry().size();
-  const TPoint p = PlaceFrame({a.left(), a.top(), a.left() + a.width(), a.top() + a.height()},
-                              placedFrame_.width(), placedFrame_.height(),
+  const QSize frame = placedFrame_ - size();
+  if (NeedsScrolling(frame)) {
+    // Once the window system's event that told of the frame has been handled.
+    QTimer::singleShot(0, this, [this, frame] {
+      if (isWindow() && isVisible() && !scrollWindow_) ShowScrolled(frame);
+    });
+    return;
+  }
+  if (!wantedCorner_) return;
+  const TPoint p = PlaceFrame(AvailableArea(*s), placedFrame_.width(), placedFrame_.height(),
                               {wantedCorner_->x(), wantedCorner_->y()});
   if (pos() != QPoint(p.x, p.y)) move(p.x, p.y);
 }
 
-void TForm::SetCaption(const std::string& caption) {
-  setWindowTitle(QString::fromStdString(caption));
+TForm* FormShownBy(QWidget* window) {
+  if (auto* form = dynamic_cast<TForm*>(window)) return form;
+  if (auto* scrolling = dynamic_cast<TScrollWindow*>(window)) return scrolling->Form();
+  return nullptr;
 }
+
+void TForm::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
 
 void TForm::Repaint() {
   Invalidate();

@@ -14,11 +14,16 @@
 // Files dropped on the window, by their local paths in the order the drag gave them.
 using TDropFilesEvent = std::function<void(TControl* sender, const std::vector<std::string>& files)>;
 
+class TScrollWindow;
+
 // A fixed-size client area with a surface of its own (drawn under the controls), a paint handler,
 // files dropped anywhere on it, and a close request that waits for the outermost running handler.
+// Where the available area of its screen cannot hold it with its frame, it shows inside a window
+// that scrolls it (TScrollWindow), at its own size still.
 class TForm : public TSurfaceWidget, public TControl {
 public:
   TForm();
+  ~TForm() override;
   QWidget* Widget() override { return this; }
   // Client area size, fixed.
   void SetClientSize(int width, int height);
@@ -42,6 +47,9 @@ public:
   bool ClosePending() const { return closePending_; }
   // Invalidates the form and every surface control on it, as a desktop repaint would.
   void Repaint();
+  // The window that scrolls the form, or null while the form is a window of its own.
+  TScrollWindow* ScrollWindow() const { return scrollWindow_; }
+  void setVisible(bool visible) override;
 
 protected:
   void DoPaint() override;
@@ -55,7 +63,14 @@ protected:
 private:
   friend class THandlerScope;
   void KeepFrameOnScreen();
+  // True when the screen's available area cannot hold the form with a frame of the given size.
+  bool NeedsScrolling(QSize frame) const;
+  void ShowScrolled(QSize frame);
   bool closePending_ = false;
   std::optional<QPoint> wantedCorner_;  // none: the window system places the window
-  QSize placedFrame_;  // the frame size the last placement took; empty until the window shows
+  QSize placedFrame_;                   // the frame size the last placement took; empty until the window shows
+  TScrollWindow* scrollWindow_ = nullptr;
 };
+
+// The form a top-level window shows: the window itself, or the form it scrolls; else null.
+TForm* FormShownBy(QWidget* window);

@@ -12,8 +12,8 @@
 
 namespace {
 
-int gDepth = 0;                        // handlers running, nested
-int gWaits = 0;                        // WaitForMessages calls under way, nested
+int gDepth = 0;                      // handlers running, nested
+int gWaits = 0;                      // WaitForMessages calls under way, nested
 TPumpObserver* gObserver = nullptr;  // a benchmark's, or none
 
 struct Presenter {
@@ -99,10 +99,10 @@ THandlerScope::~THandlerScope() {
   WakeWaiter();
   if (--gDepth > 0) return;
   for (QWidget* w : QApplication::topLevelWidgets()) {
-    auto* form = dynamic_cast<TForm*>(w);
+    TForm* form = FormShownBy(w);
     if (!form) continue;
     if (form->OnHandlersEnded) form->OnHandlersEnded();
-    if (form->ClosePending()) form->close();
+    if (form->ClosePending()) w->close();
   }
 }
 

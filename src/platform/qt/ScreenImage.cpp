@@ -11,9 +11,7 @@ constexpr std::uint32_t ToScreen(std::uint32_t c) {
   return 0xFF000000u | (c & 0x00FF00u) | ((c & 0xFFu) << 16) | ((c >> 16) & 0xFFu);
 }
 
-std::uint32_t* ScreenRow(QImage& screen, int y) {
-  return reinterpret_cast<std::uint32_t*>(screen.scanLine(y));
-}
+std::uint32_t* ScreenRow(QImage& screen, int y) { return reinterpret_cast<std::uint32_t*>(screen.scanLine(y)); }
 
 // Converts n pixels where any of them differs, and tells whether one did. The comparison only
 // reads: most of a redrawn rectangle is what the screen already holds, and its lines stay clean.
@@ -41,8 +39,8 @@ void ToScreenFormat(const TBitmap& surface, const QRect& r, QImage& screen) {
   }
 }
 
-__attribute__((target_clones("avx2", "default")))
-void ChangedParts(const TBitmap& surface, const TRect& r, QImage& screen, QRegion& changed) {
+__attribute__((target_clones("avx2", "default"))) void ChangedParts(const TBitmap& surface, const TRect& r,
+                                                                    QImage& screen, QRegion& changed) {
   const TRect c = Intersect(r, TRect{0, 0, surface.Width(), surface.Height()});
   if (c.IsEmpty()) return;
   // Row by row through a row of tiles, each row whole, so that the reads run on in memory order;

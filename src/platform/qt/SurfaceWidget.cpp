@@ -70,8 +70,7 @@ void TSurfaceWidget::Invalidate() {
 void TSurfaceWidget::resizeEvent(QResizeEvent*) { SyncSurfaceSize(); }
 
 void TSurfaceWidget::SyncSurfaceSize() {
-  if (surface_.Width() == width() && surface_.Height() == height() && !screenImage_.isNull())
-    return;
+  if (surface_.Width() == width() && surface_.Height() == height() && !screenImage_.isNull()) return;
   surface_.SetSize(width(), height());
   screenImage_ = QImage(surface_.Width(), surface_.Height(), QImage::Format_RGB32);
   screenImage_.fill(0u);  // no screen pixel has this value, so every part counts as changed
@@ -112,4 +111,3 @@ void TSurfaceWidget::paintEvent(QPaintEvent* e) {
     }
   }
 }
-

@@ -20,7 +20,8 @@ TEST(ExportOptions, ValuesAreTakenOrRefusedWithTheirReason) {
       {"--margin", "10mm", ""},
       {"--margin", "-1", "--margin -1: give the margin in millimetres, 0 or more"},
       {"--gcode", "marlin-servo", ""},
-      {"--gcode", "makerbot", "--gcode makerbot: not a G-code profile: give grbl-servo, grbl-z, cnc-z, marlin-servo, laser"},
+      {"--gcode", "makerbot",
+       "--gcode makerbot: not a G-code profile: give grbl-servo, grbl-z, cnc-z, marlin-servo, laser"},
       {"--feed", "0", "--feed 0: give a feed in mm/min above 0"},
       {"--feed", "fast", "--feed fast: give a feed in mm/min above 0"},
       {"--pen-up", "nan", "--pen-up nan: give a level: an S value, an angle or a Z in mm"},
@@ -44,18 +45,24 @@ TEST(ExportOptions, TogetherTheyMustMakeSense) {
     const char* reason;
   } cases[] = {
       {{{"--page", "A4"}, {"--margin", "20"}, {"--landscape", ""}}, ExportFormat::Svg, ""},
-      {{{"--page", "A5"}, {"--margin", "74"}}, ExportFormat::Svg, "--margin 74: leaves no room on a page of 148 x 210 mm"},
+      {{{"--page", "A5"}, {"--margin", "74"}},
+       ExportFormat::Svg,
+       "--margin 74: leaves no room on a page of 148 x 210 mm"},
       {{{"--margin", "74"}}, ExportFormat::Svg, ""},  // round the drawing's own size
       {{{"--landscape", ""}}, ExportFormat::Hpgl, "--landscape turns a page: give --page too"},
-      {{{"--gcode", "grbl-z"}}, ExportFormat::Hpgl,
+      {{{"--gcode", "grbl-z"}},
+       ExportFormat::Hpgl,
        "--gcode, --feed, --pen-feed, --pen-up, --pen-down and --dwell are for G-code: the output is not a .gcode or .nc "
        "file"},
-      {{{"--gcode", "grbl-z"}, {"--pen-down", "5"}}, ExportFormat::Gcode,
+      {{{"--gcode", "grbl-z"}, {"--pen-down", "5"}},
+       ExportFormat::Gcode,
        "--pen-down 5: the pen's Z down must be below its Z up, 5"},
-      {{{"--gcode", "laser"}, {"--pen-up", "10"}}, ExportFormat::Gcode,
+      {{{"--gcode", "laser"}, {"--pen-up", "10"}},
+       ExportFormat::Gcode,
        "--pen-up: laser switches off with M5 and takes no pen-up level"},
       {{{"--gcode", "laser"}, {"--pen-down", "0"}}, ExportFormat::Gcode, "--pen-down: laser needs a power above 0"},
-      {{{"--pen-feed", "100"}}, ExportFormat::Gcode,
+      {{{"--pen-feed", "100"}},
+       ExportFormat::Gcode,
        "--pen-feed: grbl-servo moves no Z: the pen feed is for grbl-z and cnc-z"},
       {{{"--pen-up", "30"}}, ExportFormat::Gcode, "--pen-up and --pen-down: the same level cannot raise the pen"},
   };
@@ -72,9 +79,11 @@ TEST(ExportOptions, TheOutputsSuffixChoosesTheFormat) {
     const char* path;
     std::optional<ExportFormat> format;
   } cases[] = {
-      {"a.gcode", ExportFormat::Gcode}, {"dir.v2/A.NC", ExportFormat::Gcode}, {"a.hpgl", ExportFormat::Hpgl},
-      {"a.PLT", ExportFormat::Hpgl},    {"a.svg", ExportFormat::Svg},         {"a.png", std::nullopt},
-      {"gcode", std::nullopt},          {".svg", std::nullopt},               {"a.svg/", std::nullopt},
+      {"a.gcode", ExportFormat::Gcode}, {"dir.v2/A.NC", ExportFormat::Gcode},
+      {"a.hpgl", ExportFormat::Hpgl},   {"a.PLT", ExportFormat::Hpgl},
+      {"a.svg", ExportFormat::Svg},     {"a.png", std::nullopt},
+      {"gcode", std::nullopt},          {".svg", std::nullopt},
+      {"a.svg/", std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);

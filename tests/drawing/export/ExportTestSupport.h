@@ -9,8 +9,8 @@
 // given, name each stroke's pen.
 inline Drawing MakeDrawing(const StrokeList& strokes, double stepMm = 0.1, const Pens& pens = {},
                            const std::vector<std::uint8_t>& strokePens = {}) {
-  Drawing d;
-  d.name = "t";
+  // Named at its making: GCC 12 warns falsely (-Wrestrict) on assigning the name to it after.
+  Drawing d{.name = "t"};
   d.strokes = Make(strokes);
   d.strokes.pens = strokePens;
   d.pens = pens;

@@ -36,17 +36,18 @@ TEST(ExportText, EachGcodeProfileHasItsHeaderPenMovesAndFooter) {
     options.profile = c.profile;
     const std::string up = c.up, down = c.down, feed = c.feed;
     EXPECT_EQ(Exported(LineAndDot(), ExportFormat::Gcode, options),
-              "; t, exported by gryx for " + std::string(c.profile) + ": 60 x 30 mm\n"
-              "G21 ; millimetres\n"
-              "G90 ; absolute\n" + up +
-              "; pen 1: black\n"
-              "G0 X0 Y30\n" + down +
-              "G1 X60 Y30 F" + feed + "\n"
-              "G1 X60 Y0\n" + up +
-              "G0 X0 Y0\n" + down +
-              "G1 X0 Y0 F" + feed + "\n" + up +  // the dot
-              "; park\n" + up +
-              "G0 X0 Y0\n" + c.end);
+              "; t, exported by gryx for " + std::string(c.profile) +
+                  ": 60 x 30 mm\n"
+                  "G21 ; millimetres\n"
+                  "G90 ; absolute\n" +
+                  up +
+                  "; pen 1: black\n"
+                  "G0 X0 Y30\n" +
+                  down + "G1 X60 Y30 F" + feed +
+                  "\n"
+                  "G1 X60 Y0\n" +
+                  up + "G0 X0 Y0\n" + down + "G1 X0 Y0 F" + feed + "\n" + up +  // the dot
+                  "; park\n" + up + "G0 X0 Y0\n" + c.end);
   }
 }
 
@@ -60,12 +61,11 @@ TEST(ExportText, TheOptionsSetLevelsFeedsAndDwell) {
 }
 
 TEST(ExportText, HpglInPlotterUnits) {
-  EXPECT_EQ(Exported(LineAndDot(), ExportFormat::Hpgl),
-            "IN;\n"
-            "SP1;\n"
-            "PU0,1200;PD2400,1200,2400,0;\n"
-            "PU0,0;PD;PU;\n"
-            "PU;SP0;\n");
+  EXPECT_EQ(Exported(LineAndDot(), ExportFormat::Hpgl), "IN;\n"
+                                                        "SP1;\n"
+                                                        "PU0,1200;PD2400,1200,2400,0;\n"
+                                                        "PU0,0;PD;PU;\n"
+                                                        "PU;SP0;\n");
 }
 
 TEST(ExportText, SvgInMillimetresWithALayerPerPen) {
@@ -113,7 +113,9 @@ TEST(ExportText, AnotherPenIsAskedForInEachFormat) {
     ASSERT_NE(first, std::string::npos) << text;
     ASSERT_NE(change, std::string::npos) << text;
     // Pen 1's strokes, both, come before the change: its second one ends at x 300, y -100.
-    const char* pen1End = c.format == ExportFormat::Gcode ? "G1 X60 Y20" : c.format == ExportFormat::Hpgl ? "2400,800" : "60 0";
+    const char* pen1End = c.format == ExportFormat::Gcode  ? "G1 X60 Y20"
+                          : c.format == ExportFormat::Hpgl ? "2400,800"
+                                                           : "60 0";
     const std::size_t end1 = text.find(pen1End);
     ASSERT_NE(end1, std::string::npos) << text;
     EXPECT_LT(first, end1);

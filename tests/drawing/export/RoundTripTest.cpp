@@ -47,8 +47,8 @@ struct Output {
 };
 
 constexpr Output kOutputs[] = {
-    {"o.gcode", "grbl-servo"}, {"o.nc", "grbl-z"}, {"o.gcode", "marlin-servo"}, {"o.gcode", "laser"},
-    {"o.plt", nullptr},        {"o.svg", nullptr},
+    {"o.gcode", "grbl-servo"}, {"o.nc", "grbl-z"}, {"o.gcode", "marlin-servo"},
+    {"o.gcode", "laser"},      {"o.plt", nullptr}, {"o.svg", nullptr},
 };
 
 // Exports the drawing's plan and reads the file back; false with the reason when it differs.

@@ -27,6 +27,7 @@ TEST(SheetSize, OwnSizeOrFittedIntoThePage) {
     ExportOptions options;
     double stepMm, width, height;
     PointMm topLeft;  // where (x0, y0) lands
+    // clang-format off
   } cases[] = {
       {"own size: the extent at the drawing's step", kWide, 0.5, {}, 0.5, 300, 150, {0, 0}},
       {"own size with a margin round it", kWide, 0.5, [] { ExportOptions o; o.marginMm = 10; return o; }(), 0.5, 320,
@@ -43,6 +44,7 @@ TEST(SheetSize, OwnSizeOrFittedIntoThePage) {
       {"A3, A5", kWide, 1, OnPage("A5"), 148.0 / 600, 148, 210, {0, 105 - 37}},
       {"a dot: at the page's centre", {5, 5, 5, 5, false}, 0, OnPage("A3"), 0, 297, 420, {148.5, 210}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     const Placement p = PlaceOnSheet(c.bounds, c.ownStepMm, c.options);
@@ -62,6 +64,7 @@ TEST(SheetSize, TheFilesOwnSizeIsKept) {
     const char* content;
     DrawingFormat format;
     double width, height;
+    // clang-format off
   } cases[] = {
       {"mm.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='80mm' height='40mm' viewBox='0 0 8 4'>"
                  "<path d='M0 0 H8 V4' stroke='black'/></svg>", DrawingFormat::Svg, 80, 40},
@@ -70,6 +73,7 @@ TEST(SheetSize, TheFilesOwnSizeIsKept) {
       {"t.hpgl", "IN;SP1;PU0,0;PD4000,0,4000,1000;", DrawingFormat::Hpgl, 100, 25},
       {"t.nc", "G20\nG0 X0 Y0\nG1 X2 Y1\n", DrawingFormat::Gcode, 50.8, 25.4},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const Result<Drawing> d = ParseDrawing(c.name, c.content, c.format);

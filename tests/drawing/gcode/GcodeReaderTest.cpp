@@ -11,6 +11,7 @@ namespace {
 
 // Drawings spanning 600 units: a unit is a step. Machine y is flipped.
 TEST(GcodeReader, ProgramsGiveTheirStrokes) {
+  // clang-format off
   ExpectStrokes({
       {"G0 X0 Y0\nG1 X600\nG1 Y600\nG0 X0\n", {{{-300, 300}, {300, 300}, {300, -300}}},
        "no pen codes, no Z: G0 up, G1 down"},
@@ -24,6 +25,7 @@ TEST(GcodeReader, ProgramsGiveTheirStrokes) {
        "G92 sets the position; G28 homes with the pen up (s = 600 / 700)"},
       {"G0 X0 Y0\nG1 X600\nM2\nG1 Y600\n", {{{-300, 0}, {300, 0}}}, "M2 ends the program"},
   }, DrawingFormat::Gcode);
+  // clang-format on
 }
 
 // Arcs are measured by their exact extent, so they reach the paper's edges, and flattened after
@@ -34,6 +36,7 @@ TEST(GcodeReader, ArcsAreMeasuredExactlyAndFlattenedInSteps) {
     StepPoint first, last, centre;
     int top, bottom;
     const char* why;
+    // clang-format off
   } cases[] = {
       {"G0 X600 Y300\nG3 X0 Y300 I-300 J0\n", {300, 150}, {-300, 150}, {0, 150}, -150, 150,
        "half turn counter-clockwise: over the top with y up, so upward on the screen"},
@@ -41,6 +44,7 @@ TEST(GcodeReader, ArcsAreMeasuredExactlyAndFlattenedInSteps) {
        "half turn clockwise: under the bottom"},
       {"G0 X0 Y0\nG3 X0 Y0 I300 J0\n", {-300, 0}, {-300, 0}, {0, 0}, -300, 300, "an end on the start: a full turn"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     const Result<Drawing> r = Parse(c.text, DrawingFormat::Gcode);
@@ -68,6 +72,7 @@ TEST(GcodeReader, UnsupportedCodesAreNamedOnce) {
 }
 
 TEST(GcodeReader, BadContentIsRefusedWithItsPlace) {
+  // clang-format off
   ExpectRefused({
       {"G0 X0\nG1 F (no number)\n", "f.nc: line 2, column 6: expected a number after 'F'"},
       {"G0 X0 (open\n", "f.nc: line 1, column 7: comment not closed on its line"},
@@ -76,6 +81,7 @@ TEST(GcodeReader, BadContentIsRefusedWithItsPlace) {
       {"G1 X1\nG1 Y3000000000\n", "f.nc: line 2, column 5: a number beyond 1e9 units"},
       {"G0 X1 Y1\nG0 X5\n", "f.nc: the drawing has no stroke"},
   }, DrawingFormat::Gcode, "f.nc");
+  // clang-format on
 }
 
 // Files shaped as the programs that write them; each drawing spans 600 units. The pen-down steps
@@ -83,6 +89,7 @@ TEST(GcodeReader, BadContentIsRefusedWithItsPlace) {
 TEST(GcodeReader, ThePenFollowsTheFirstRuleTheFileUses) {
   const StrokeList squareAndSide = {{{-300, 300}, {300, 300}, {300, -300}}, {{-300, -300}, {-300, 300}}};
   const StrokeList twoLines = {{{-300, 300}, {300, 300}}, {{300, -300}, {-300, -300}}};
+  // clang-format off
   ExpectStrokes({
       {"%\n(1001)\n(T1 D=3.175 CR=0. - ZMIN=-1. - FLAT END MILL)\nG90 G94\nG17\nG21\nG28 G91 Z0.\nG90\n"
        "(2D CONTOUR1)\nT1 M6\nS12000 M3\nG54\nG0 X0. Y0.\nZ15.\nZ5.\nG1 Z-1. F300.\nX600. F1000.\nY600.\n"
@@ -123,10 +130,12 @@ TEST(GcodeReader, ThePenFollowsTheFirstRuleTheFileUses) {
       {"M300 S50\nG0 Z5 X0 Y0\nM300 S30\nG1 Z-1\nG1 X600\nG0 Z5\nG0 Y600\n", {{{-300, 0}, {300, 0}}},
        "Z before servo codes", 600},
   }, DrawingFormat::Gcode);
+  // clang-format on
 }
 
 TEST(GcodeReader, LinesAreReadAsControllersAndConvertersWriteThem) {
   const StrokeList twoSides = {{{-300, 300}, {300, 300}, {300, -300}}};
+  // clang-format off
   ExpectStrokes({
       {"N1 M110 N0*124\nN2 M117 Plotting square*20\nN3 G0 X0 Y0*57\nN4 G1 X600*98\nN5 G1 Y600*98\nN6 M117 Done*34\n",
        twoSides, "Marlin: line numbers, checksums (not checked), messages with free text", 1200},
@@ -166,10 +175,12 @@ TEST(GcodeReader, LinesAreReadAsControllersAndConvertersWriteThem) {
       {"G0 X0 Y0\nG18\nG2 X600 I300 K0\n", {{{-300, 0}, {300, 0}}}, "an arc in G18 goes to its end as a line", 600},
       {"G0 X0 Y0\nG2 X600\n", {{{-300, 0}, {300, 0}}}, "an arc without I, J or R: a line", 600},
   }, DrawingFormat::Gcode);
+  // clang-format on
 }
 
 // Arcs by their box, ends and pen-down steps (a circle of radius r takes about 4 sqrt(2) r steps).
 TEST(GcodeReader, ArcsByCentreOrRadius) {
+  // clang-format off
   ExpectShapes({
       {"G0 X600 Y300\nG3 X0 Y300 R300\n", 1, {-300, -150}, {300, 150}, {300, 150}, {-300, 150}, 848,
        "R, a half turn counter-clockwise: over the top with y up"},
@@ -186,6 +197,7 @@ TEST(GcodeReader, ArcsByCentreOrRadius) {
       {"G20\nG0 X0 Y0\nG3 X0 Y0 I0.5 J0\n", 1, {-300, -300}, {300, 300}, {-300, 0}, {-300, 0}, 1696,
        "I J: a full turn when the end is the start, in inches"},
   }, DrawingFormat::Gcode);
+  // clang-format on
 }
 
 TEST(GcodeReader, WhatIsSkippedOrGuessedIsSaidOnce) {
@@ -199,6 +211,7 @@ TEST(GcodeReader, WhatIsSkippedOrGuessedIsSaidOnce) {
     if (code < 120) manyNamed.push_back(std::string("G-code G").append(number).append(" is not supported: ignored"));
   }
   manyNamed.push_back("G-code: other codes are not supported either: ignored");
+  // clang-format off
   ExpectWarnings({
       {manyCodes + "G100\nG1 X1\n", manyNamed, "twenty codes named, the others summed up"},
       {"G17 G21 G40 G49 G80 G90 G94\nG64 P0.003\nG61\nG4 P2\nM7\nM8\nM9\nM0\nM1\nT1\nS1000\nG43 H1\n"
@@ -229,6 +242,7 @@ TEST(GcodeReader, WhatIsSkippedOrGuessedIsSaidOnce) {
          "G-code G92.1 is not supported: ignored"},
        "codes that keep their axis words"},
   }, DrawingFormat::Gcode);
+  // clang-format on
 }
 
 // Marlin's and MakerBot's axis letters without a number, and the words of codes that are not
@@ -236,6 +250,7 @@ TEST(GcodeReader, WhatIsSkippedOrGuessedIsSaidOnce) {
 // are ignored with it, never run as a move in the motion mode in force.
 TEST(GcodeReader, AxisWordsBelongToTheirCode) {
   const StrokeList twoSides = {{{-300, 300}, {300, 300}, {300, -300}}};
+  // clang-format off
   ExpectTolerated({
       {"G0 X0 Y0\nG1 X600 Y600\nG28 X\nG1 Y0\n", {{{-300, 300}, {300, -300}}, {{-300, -300}, {-300, 300}}}, {},
        "G28 X homes x alone"},
@@ -257,9 +272,11 @@ TEST(GcodeReader, AxisWordsBelongToTheirCode) {
         "G-code M132 is not supported: ignored"},
        "a MakerBot program's start: homing to the end stops and recalled offsets are ignored, the rest is silent"},
   }, DrawingFormat::Gcode);
+  // clang-format on
 }
 
 TEST(GcodeReader, SubroutinesNamedParametersAndBadArcsAreRefused) {
+  // clang-format off
   ExpectRefused({
       {"G0 X0 Y0\nG2 X600 Y0 R200\n", "f.nc: line 2, column 12: the radius R is shorter than half the arc's chord"},
       {"G0 X10 Y10\nG3 X10 Y10 R5\n", "f.nc: line 2, column 12: an arc given by R cannot end where it starts"},
@@ -278,6 +295,7 @@ TEST(GcodeReader, SubroutinesNamedParametersAndBadArcsAreRefused) {
       {"#1 = 3000000000\nG1 X#1\n", "f.nc: line 2, column 5: a number beyond 1e9 units"},
       {"%\nG0 X0 Y0\n%\nG1 X1\n", "f.nc: the drawing has no stroke"},
   }, DrawingFormat::Gcode, "f.nc");
+  // clang-format on
 }
 
 }  // namespace

@@ -136,7 +136,9 @@ TEST(HpglLabel, EachOriginPutsTheLabelWhereHpSays) {
       {kSize + "LO17;" + hh, {-L - W / 2, H / 2, -W / 2, 1.5 * H}, {0, 0}, "LO17: left and up"},
       {kSize + "LO18;" + hh, {-L - W / 2, -H / 2, -W / 2, H / 2}, {0, 0}, "LO18: left only"},
       {kSize + "LO19;" + hh, {-L - W / 2, -1.5 * H, -W / 2, -H / 2}, {0, 0}, "LO19: left and down"},
-      {kSize + "LO5;LBHH\r\nH\x03", {-L / 2, -kLine - H / 2, L / 2, H / 2}, {0, 0},
+      {kSize + "LO5;LBHH\r\nH\x03",
+       {-L / 2, -kLine - H / 2, L / 2, H / 2},
+       {0, 0},
        "each line after a carriage return is placed by its own length"},
       {kSize + "LO7;LBH\x03", {-W, 0, 0, H}, {0, 0}, "one character: its own width"},
       {kSize + "LO9;LB\x03", {0, 0, 0, 0}, {0, 0}, "an empty label draws nothing and leaves the pen"},
@@ -150,9 +152,14 @@ TEST(HpglLabel, DirectionTurnsTheLabel) {
       {kSize + "DI0,1;LBHH\x03", {-H, 0, 0, L}, {0, 2 * kCell}, "DI0,1: up the page, the capitals' tops to the left"},
       {kSize + "DI-1,0;LBHH\x03", {-L, -H, 0, 0}, {-2 * kCell, 0}, "DI-1,0: upside down, right to left"},
       {kSize + "DI0,-1;LBHH\x03", {0, -L, H, 0}, {0, -2 * kCell}, "DI0,-1: down the page"},
-      {kSize + "DI5,5;LBH\x03", {-H * r, 0, W * r, (W + H) * r}, {kCell * r, kCell * r}, "DI5,5: 45 degrees, run and rise"},
+      {kSize + "DI5,5;LBH\x03",
+       {-H * r, 0, W * r, (W + H) * r},
+       {kCell * r, kCell * r},
+       "DI5,5: 45 degrees, run and rise"},
       {kSize + "IP0,0,4000,2000;DR0,50;LBHH\x03", {-H, 0, 0, L}, {0, 2 * kCell}, "DR: percentages of P2-P1"},
-      {kSize + "IP0,0,4000,2000;DR25,50;LBH\x03", {-H * r, 0, W * r, (W + H) * r}, {kCell * r, kCell * r},
+      {kSize + "IP0,0,4000,2000;DR25,50;LBH\x03",
+       {-H * r, 0, W * r, (W + H) * r},
+       {kCell * r, kCell * r},
        "DR25,50 of a 4000 x 2000 frame is 45 degrees"},
       {kSize + "DI0,1;DI;LBH\x03", {0, 0, W, H}, {kCell, 0}, "DI; goes back to along x"},
       {"IN;SI-1,1.5;LBHH\x03", {-L, 0, 0, H}, {-2 * kCell, 0}, "a negative width mirrors the label, right to left"},
@@ -173,25 +180,47 @@ TEST(HpglLabel, SlantLeansTheCapitals) {
 // a plotter's carriage does.
 TEST(HpglLabel, CharacterPlotAndControlsMoveThePen) {
   ExpectPlaced({
-      {kSize + "CP2,1;LBH\x03", {2 * kCell, kLine, 2 * kCell + W, kLine + H}, {3 * kCell, kLine},
+      {kSize + "CP2,1;LBH\x03",
+       {2 * kCell, kLine, 2 * kCell + W, kLine + H},
+       {3 * kCell, kLine},
        "CP2,1: two cells on and a line up"},
-      {kSize + "CP-1,-2;LBH\x03", {-kCell, -2 * kLine, -kCell + W, -2 * kLine + H}, {0, -2 * kLine},
+      {kSize + "CP-1,-2;LBH\x03",
+       {-kCell, -2 * kLine, -kCell + W, -2 * kLine + H},
+       {0, -2 * kLine},
        "CP-1,-2: back a cell and down two lines"},
-      {kSize + "LBHH\x03" "CP;LBH\x03", {0, -kLine, kCell + W, H}, {kCell, -kLine},
+      {kSize + "LBHH\x03"
+               "CP;LBH\x03",
+       {0, -kLine, kCell + W, H},
+       {kCell, -kLine},
        "CP; a carriage return and line feed: back under the label's start"},
-      {kSize + "LBH\x03" "CP;CP;LBH\x03", {0, -2 * kLine, W, H}, {kCell, -2 * kLine}, "CP; twice: two lines down"},
-      {kSize + "ES1,1;CP1,-1;LBH\x03", {2 * kCell, -2 * kLine, 2 * kCell + W, -2 * kLine + H}, {4 * kCell, -2 * kLine},
+      {kSize + "LBH\x03"
+               "CP;CP;LBH\x03",
+       {0, -2 * kLine, W, H},
+       {kCell, -2 * kLine},
+       "CP; twice: two lines down"},
+      {kSize + "ES1,1;CP1,-1;LBH\x03",
+       {2 * kCell, -2 * kLine, 2 * kCell + W, -2 * kLine + H},
+       {4 * kCell, -2 * kLine},
        "ES1,1 doubles the cell's advance and the line's"},
-      {kSize + "ES0.5;LBHH\x03", {0, 0, 1.5 * kCell + W, H}, {3 * kCell, 0}, "ES0.5: half a cell more between characters"},
+      {kSize + "ES0.5;LBHH\x03",
+       {0, 0, 1.5 * kCell + W, H},
+       {3 * kCell, 0},
+       "ES0.5: half a cell more between characters"},
       {kSize + "ES-0.5;ES;LBHH\x03", {0, 0, kCell + W, H}, {2 * kCell, 0}, "ES; no extra space again"},
       {kSize + "LBH\rH\x03", {0, 0, W, H}, {kCell, 0}, "CR: back to the label's start, the H drawn twice"},
       {kSize + "LBH\nH\x03", {0, -kLine, kCell + W, H}, {2 * kCell, -kLine}, "LF: a line down, on from there"},
       {kSize + "LBH\r\nH\x03", {0, -kLine, W, H}, {kCell, -kLine}, "CR LF: the next line's start"},
       {kSize + "LBHH\b\bH\x03", {0, 0, kCell + W, H}, {kCell, 0}, "BS: a cell back each"},
-      {kSize + "LBH\x03" "LB\r\nH\x03", {0, -kLine, W, H}, {kCell, -kLine},
+      {kSize + "LBH\x03"
+               "LB\r\nH\x03",
+       {0, -kLine, W, H},
+       {kCell, -kLine},
        "a label run on from the last returns to where that one started"},
       {kSize + "CP1,0;LB\rH\x03", {0, 0, W, H}, {kCell, 0}, "CP's spaces move the pen, not the carriage-return point"},
-      {kSize + "LBH\x03" "LO1;LB\rH\x03", {0, 0, kCell + W, H}, {2 * kCell, 0},
+      {kSize + "LBH\x03"
+               "LO1;LB\rH\x03",
+       {0, 0, kCell + W, H},
+       {2 * kCell, 0},
        "LO sets the carriage-return point at the pen"},
   });
 }
@@ -204,7 +233,10 @@ TEST(HpglLabel, TheTerminatorIsDefinedAndMaybePrinted) {
       {"BP;" + kSize + "DTM;LBHHM", {0, 0, kCell + W, H}, {2 * kCell, 0}, "HP-GL/2 does not, unless told"},
       {kSize + "DT\r,0;LBHH\r", {0, 0, kCell + W, H}, {0, 0}, "a printed carriage return does its work"},
       {kSize + "DT#;DT;LBH\x03", {0, 0, W, H}, {kCell, 0}, "DT; is ETX again"},
-      {kSize + "DT*,1;LBH*DF;SI1,1.5;LBH\x03", {0, 0, kCell + W, H}, {2 * kCell, 0}, "DF takes the terminator back to ETX"},
+      {kSize + "DT*,1;LBH*DF;SI1,1.5;LBH\x03",
+       {0, 0, kCell + W, H},
+       {2 * kCell, 0},
+       "DF takes the terminator back to ETX"},
   });
 }
 
@@ -274,7 +306,8 @@ TEST(HpglLabel, CapitalsAreAsHighInSteps) {
     ASSERT_TRUE(r.ok()) << r.reason();
     std::int32_t lo = 1 << 30, hi = -(1 << 30);
     for (std::size_t i = 1; i < r->strokes.Count(); ++i)
-      for (const StepPoint& p : r->strokes.Stroke(i)) lo = std::min<std::int32_t>(lo, p.y), hi = std::max<std::int32_t>(hi, p.y);
+      for (const StepPoint& p : r->strokes.Stroke(i))
+        lo = std::min<std::int32_t>(lo, p.y), hi = std::max<std::int32_t>(hi, p.y);
     EXPECT_NEAR(hi - lo, c.steps, 1.0);
   }
 }
@@ -283,10 +316,14 @@ TEST(HpglLabel, CapitalsAreAsHighInSteps) {
 // place and the window's cut; in polygon mode into the buffer.
 TEST(HpglLabel, LabelsTakeTheFrameOfOtherStrokes) {
   ExpectPlaced({
-      {kSize + "IP0,0,10000,10000;SC0,100,0,100;PA10,10;LBH\x03", {-1000, -1000, -1000 + W, -1000 + H},
-       {-1000 + kCell, -1000}, "SC places the label, SI sizes it in centimetres whatever the units"},
+      {kSize + "IP0,0,10000,10000;SC0,100,0,100;PA10,10;LBH\x03",
+       {-1000, -1000, -1000 + W, -1000 + H},
+       {-1000 + kCell, -1000},
+       "SC places the label, SI sizes it in centimetres whatever the units"},
       {kSize + "IW2000,2000,2200,9000;LBH\x03IW;", {0, 0, 200, H}, {kCell, 0}, "IW cuts the characters"},
-      {kSize + "PM0;LBH\x03PU2000,2000;PM2;EP;", {0, 0, W, H}, {0, 0},
+      {kSize + "PM0;LBH\x03PU2000,2000;PM2;EP;",
+       {0, 0, W, H},
+       {0, 0},
        "in polygon mode the strokes go into the buffer, EP edges them"},
       {kSize + "PD;LBH\x03", {0, 0, W, H}, {kCell, 0}, "with the pen down: drawn as with it up, the pen down after"},
   });
@@ -311,9 +348,7 @@ TEST(HpglLabel, ACadPlotsLabelsInItsRooms) {
   const std::vector<PointF> p = PointsOf(r->outline);
   ASSERT_GT(p.size(), 9u);
   const double w = 160, h = 240;
-  static const struct {
-    double cx, cy, length;
-  } rooms[] = {{4000, 2000, 5 * 1.5 * w + w}, {4000, 6000, 1.5 * w + w}};
+  static const struct { double cx, cy, length; } rooms[] = {{4000, 2000, 5 * 1.5 * w + w}, {4000, 6000, 1.5 * w + w}};
   for (const auto& room : rooms) {
     const Box b = BoxOf(p, 9, p.size(), {room.cx, room.cy}, [&](PointF q) { return std::abs(q.y) < 2000; });
     ExpectBox(b, {-room.length / 2, -h / 2, room.length / 2, h / 2});
@@ -334,17 +369,22 @@ TEST(HpglLabel, WhatIsNotDrawnIsNamed) {
     std::vector<std::string> warnings;
     const char* why;
   } cases[] = {
-      {"IN;PD0,0,1,1;LBa\xE2\x98\x83" "b\xE2\x98\x83\x03",
+      {"IN;PD0,0,1,1;LBa\xE2\x98\x83"
+       "b\xE2\x98\x83\x03",
        {"label characters not in the stroke font are left out: U+2603 \"\xE2\x98\x83\""},
        "UTF-8: a snowman, named once"},
       {"IN;PD0,0,1,1;LB\xE9t\xE9\x03", {}, "ISO 8859-1: the accented letter is drawn"},
-      {"IN;PD0,0,1,1;LB\x07" "a\x80\x03",
-       {"label characters not in the stroke font are left out: U+0007, U+0080"}, "control characters"},
+      {"IN;PD0,0,1,1;LB\x07"
+       "a\x80\x03",
+       {"label characters not in the stroke font are left out: U+0007, U+0080"},
+       "control characters"},
       {"IN;LB\xE2\x98\x83\xE2\x99\xA0\xE2\x99\xA3\xE2\x99\xA5\xE2\x99\xA6\xE2\x9C\x93\xE2\x98\x82x\x03",
        {"label characters not in the stroke font are left out: U+2603 \"\xE2\x98\x83\", U+2660 \"\xE2\x99\xA0\", "
         "U+2663 \"\xE2\x99\xA3\", U+2665 \"\xE2\x99\xA5\", U+2666 \"\xE2\x99\xA6\" and 2 more"},
        "the first five, and how many more"},
-      {"IN;PD0,0,1,1;DV1;TD1;LBa\x03" "DV;", {"HPGL label commands DV, TD are not supported: ignored"},
+      {"IN;PD0,0,1,1;DV1;TD1;LBa\x03"
+       "DV;",
+       {"HPGL label commands DV, TD are not supported: ignored"},
        "character commands not read"},
       {"BP;IN;SD1,21,2,1,4,12,7,4148;FI5;PD0,0,1,1;",
        {"label fonts' typefaces, weights and character sets are ignored: every label is drawn in the stroke font"},

@@ -16,6 +16,7 @@ const StrokeList kCorner = {{{-300, 300}, {300, 300}, {300, -300}}};
 // Every drawing here spans 600 units, so that a unit is a step; plotter y is flipped, and the
 // centre of the box goes to the origin.
 TEST(HpglReader, CommandsGiveTheirStrokes) {
+  // clang-format off
   ExpectStrokes({
       {"IN;PU0,0;PD600,0,600,600;PU;", {{{-300, 300}, {300, 300}, {300, -300}}}, "y grows upward: flipped"},
       {"in;pu0 0;pd 600 0 600 600;", {{{-300, 300}, {300, 300}, {300, -300}}}, "any case, spaces"},
@@ -34,11 +35,13 @@ TEST(HpglReader, CommandsGiveTheirStrokes) {
       {"PU0,0;PD6e2,0,6.0E+2,60000e-2;ES0,0;", {{{-300, 300}, {300, 300}, {300, -300}}},
        "numbers with an exponent, as converters write them; E and a letter is still a command"},
   }, DrawingFormat::Hpgl);
+  // clang-format on
 }
 
 // What printer drivers, CAD programs and desktop plotters wrap HP-GL in, and how they separate
 // it: each file draws the same corner.
 TEST(HpglReader, WrappersAndSeparatorsAreSkipped) {
+  // clang-format off
   ExpectStrokes({
       {"\x1b%-12345X@PJL JOB NAME=\"Drawing1\"\r\n@PJL SET RESOLUTION=600\r\n@PJL ENTER LANGUAGE=PCL\r\n"
        "\x1b" "E\x1b&l1O\x1b&l0E\x1b*p0x0Y\x1b%1BBP1,\"Drawing1\",5,1;IN;SP1;PU0,0;PD600,0,600,600;PU;"
@@ -68,10 +71,12 @@ TEST(HpglReader, WrappersAndSeparatorsAreSkipped) {
       {"IN SP1,PU 0 0\tPD 600,0 , 600 600 PU", kCorner, "commas, spaces and tabs between anything; no ';'", 1200},
       {"IN;PA0,0;PD;PR600-0+0+600;", kCorner, "signs separate numbers", 1200},
   }, DrawingFormat::Hpgl);
+  // clang-format on
 }
 
 // Scaling, windows, rotation and plot size put the lines where a plotter puts them.
 TEST(HpglReader, CoordinatesAreAPlottersOwn) {
+  // clang-format off
   ExpectStrokes({
       {"IN;IP0,0,600,300;SC0,10,0,10;PA0,0;PD10,0,10,10;", {{{-300, 150}, {300, 150}, {300, -150}}},
        "SC type 0: P1-P2 (0,0)-(600,300) holds 10 x 10 user units", 900},
@@ -108,10 +113,12 @@ TEST(HpglReader, CoordinatesAreAPlottersOwn) {
       {"IN;SC0,1,0,1;RO90;IN;PA0,0;PD600,0;PU;SC0,1,0,1;DF;PA0,0;PD1,0;",
        {{{-300, 15}, {-266, 15}}, {{-266, -15}, {300, -15}}}, "IN puts back the frame, DF keeps it", 600},
   }, DrawingFormat::Hpgl);
+  // clang-format on
 }
 
 // Each way of drawing a plotter knows.
 TEST(HpglReader, EveryDrawingCommandDraws) {
+  // clang-format off
   ExpectStrokes({
       {"IN;PU;PU0,0;PD;PD600,0;PD600,600;PU;PD;PU;", {{{-300, 300}, {300, 300}, {300, -300}}, {{300, -300}}},
        "PD and PU with none, one or many pairs", 1200},
@@ -157,6 +164,8 @@ TEST(HpglReader, EveryDrawingCommandDraws) {
       {"IN;PA0,0;PM0;PD600,0,0,600;PM2;PA600,600;", {{{-300, 300}, {300, -300}}},
        "the pen is down after PM2 as PD left it: a stray line until PU", 600},
   }, DrawingFormat::Hpgl);
+  // clang-format on
+  // clang-format off
   ExpectShapes({
       {"IN;PW10;PA0,0;RA1200,1200;", 3, {-300, -200}, {300, 200}, {-300, 200}, {300, -200}, 1800,
        "RA: a rectangle filled solid, lines at the pen's width (PW in mm: 3 of 10 mm)"},
@@ -175,6 +184,7 @@ TEST(HpglReader, EveryDrawingCommandDraws) {
       {"IN;FT3,100;PA0,0;PM0;PD600,0,600,600,0,600;PM1;" "PU300,300;CI100,30;PM2;FP;", 8, {-300, -250}, {300, 250},
        {-300, 250}, {-300, -250}, 3400, "a circle inside PM is a subpolygon: a hole in the fill"},
   }, DrawingFormat::Hpgl);
+  // clang-format on
 }
 
 // libplot (here pstoedit's plot-hpgl of a gnuplot figure) draws every path as a polygon, lifting
@@ -192,8 +202,8 @@ TEST(HpglReader, LibplotsOpenPathsStayOpen) {
   std::stringstream file;
   file << in.rdbuf();
   const std::string polygons = file.str();
-  const std::string polylines = std::regex_replace(std::regex_replace(polygons, std::regex("PM0;"), ""),
-                                                   std::regex("PU;PM2;EP;"), "PU;");
+  const std::string polylines =
+      std::regex_replace(std::regex_replace(polygons, std::regex("PM0;"), ""), std::regex("PU;PM2;EP;"), "PU;");
   ASSERT_NE(polylines, polygons);
   const Result<Drawing> a = Parse(polygons, DrawingFormat::Hpgl), b = Parse(polylines, DrawingFormat::Hpgl);
   ASSERT_TRUE(a.ok() && b.ok());
@@ -209,6 +219,7 @@ TEST(HpglReader, LibplotsOpenPathsStayOpen) {
 // fitted box 600 x 432) and each ends where its sweep in user units ends.
 TEST(HpglReader, ArcsAreCirclesInUserUnits) {
   const std::string sc = "IN;SC0,500,0,500;";
+  // clang-format off
   ExpectShapes({
       {sc + "PA100,50;PD;PA400,50;AA400,100,90;PA450,400;AA400,400,90,10;PA100,450;AR0,-50,90;PA50,100;AR50,0,90;PU;",
        1, {-300, -216}, {300, 216}, {-225, 216}, {-225, 216}, 1916,
@@ -221,6 +232,7 @@ TEST(HpglReader, ArcsAreCirclesInUserUnits) {
       {"IN;SC500,0,0,500;PA0,0;EW100,0,90;", 1, {-300, -216}, {300, 216}, {300, 216}, {300, 216}, 1771,
        "mirrored in x: the angles turn from the user's x axis, which points left"},
   }, DrawingFormat::Hpgl);
+  // clang-format on
   const Result<Drawing> file = LoadDrawing(std::string(GRYX_READER_FILES) + "/arcs-anisotropic.hpgl");
   ASSERT_TRUE(file.ok()) << file.reason();
   const auto frame = file->strokes.Stroke(0);
@@ -233,6 +245,7 @@ TEST(HpglReader, LineTypesDashThePath) {
   // 4 % of the default diagonal is 493 units; here P1/P2 are (0,0)-(600,800), a diagonal of
   // 1000, so LT2,30 is a dash of 150 and a gap of 150.
   const std::string frame = "IN;IP0,0,600,800;PU0,0;PD;PU;PU600,0;PD;PU;";
+  // clang-format off
   ExpectStrokes({
       {frame + "LT2,30;PA0,0;PD600,0;", {{{-300, 0}}, {{300, 0}}, {{-300, 0}, {-150, 0}}, {{0, 0}, {150, 0}}},
        "LT2: dash and gap", 300},
@@ -253,6 +266,7 @@ TEST(HpglReader, LineTypesDashThePath) {
       {frame + "UL2,1,2;LT2,30;PA0,0;PD600,0;", {{{-300, 0}}, {{300, 0}}, {{-300, 0}, {-200, 0}}, {{0, 0}, {100, 0}}},
        "UL defines a pattern: a dash of 100, a gap of 200", 200},
   }, DrawingFormat::Hpgl);
+  // clang-format on
 }
 
 // What real plotters are sent and read past, each fault reported and the plot gone on with, as
@@ -260,6 +274,7 @@ TEST(HpglReader, LineTypesDashThePath) {
 // of that kind.
 TEST(HpglReader, APlotterReadsPastWhatItCannotUse) {
   const std::string outOfPlace = "characters that start no HPGL command are skipped up to the next one (the first at ";
+  // clang-format off
   ExpectTolerated({
       {"CO Concentric circles drawn with different linewidths;\nPU 300,300;\nCI300,90;\nPW0.4\nCI150,90;\n"
        "COThis is a comment which should not print!#;PU;",
@@ -301,10 +316,12 @@ TEST(HpglReader, APlotterReadsPastWhatItCannotUse) {
        "PDPA300 300\nSP6\nPUPA19800 19800\nPDPA20200 19800\nPDPA20200 20200\nPDPA19800 20200\nSP1\nPUPA0 0\n",
        kCorner, {}, "IW without parameters after PS: the window is the plot, the box beyond it is cut away"},
   }, DrawingFormat::Hpgl);
+  // clang-format on
 }
 
 // HP-GL/2's Béziers: BZ's points absolute, BR's each relative to its own curve's start.
 TEST(HpglReader, BeziersAreCubicsFromThePen) {
+  // clang-format off
   ExpectShapes({
       {"IN;SP1;PA1016,5080;PD;BZ1016,8128,5588,5080,4572,7112,4064,8128,7112,7620,7112,2032;", 1, {-300, -271},
        {300, 271}, {-300, -29}, {300, 271}, 1129, "BZ: two curves, the second from the first's end"},
@@ -315,26 +332,32 @@ TEST(HpglReader, BeziersAreCubicsFromThePen) {
       {"IN;FT3,50;PA0,0;PM0;PD;BZ0,400,600,400,600,0;PD0,0;PM2;FP;", 7, {-300, -125}, {300, 125}, {-300, 125}, {-300, 125}, 3100,
        "in polygon mode: a ring of its chords, filled"},
   }, DrawingFormat::Hpgl);
+  // clang-format on
   const std::string frame = "IN;IP0,0,600,800;PU0,0;PD;PU;PU600,0;PD;PU;";
+  // clang-format off
   ExpectStrokes({
       {"IN;PA0,0;BZ0,300,600,300,600,0;PD;PR0,-600;", {{{0, -300}, {0, 300}}}, "with the pen up only the end counts"},
       {frame + "LT2,30;PA0,0;PD;BZ200,0,400,0,600,0;", {{{-300, 0}}, {{300, 0}}, {{-300, 0}, {-150, 0}}, {{0, 0}, {150, 0}}},
        "dashed along its chords"},
   }, DrawingFormat::Hpgl);
+  // clang-format on
 }
 
 // SM's symbol is drawn centred on every point of the moves, the lines between them as before.
 TEST(HpglReader, SymbolModeMarksEachPoint) {
+  // clang-format off
   ExpectShapes({
       {"IN;SP1;SM*;PA0,0;PD600,0,600,600;PU;SM;PA0,0;", 12, {-296, -300}, {296, 300}, {-272, 244}, {272, -279}, 1544,
        "an asterisk at each of the three corners"},
   }, DrawingFormat::Hpgl);
+  // clang-format on
 }
 
 TEST(HpglReader, WhatIsSkippedIsNamedOnce) {
   static const struct {
     std::string text;
     std::vector<std::string> warnings;
+    // clang-format off
   } cases[] = {
       {"IN;SV1;SV0;PD0,0,1,1;LBa\x03LBb\x03" "DF;", {"HPGL command SV is not supported: skipped"}},
       {"IN;SV1;NP8;PD0,0,1,1;XY;SV0;", {"HPGL commands SV, NP, XY are not supported: skipped"}},
@@ -356,6 +379,7 @@ TEST(HpglReader, WhatIsSkippedIsNamedOnce) {
        {"RO of an angle other than 0, 90, 180 or 270 is ignored", "SC with limits of no extent is ignored",
         "fill type 11 is drawn solid", "LT with a line type, pattern length or mode out of range is ignored"}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     const Result<Drawing> r = Parse(c.text, DrawingFormat::Hpgl);
@@ -365,6 +389,7 @@ TEST(HpglReader, WhatIsSkippedIsNamedOnce) {
 }
 
 TEST(HpglReader, BadContentIsRefusedWithItsPlace) {
+  // clang-format off
   ExpectRefused({
       {"IN;\nPD10,@;", "f.plt: line 2, column 6: expected a number, found '@'"},
       {"IN;\n  5,5;", "f.plt: line 2, column 3: expected a two-letter HPGL command, found '5'"},
@@ -391,6 +416,7 @@ TEST(HpglReader, BadContentIsRefusedWithItsPlace) {
       {"\x1b%-12345X@PJL ENTER LANGUAGE=PCLXL\r\n) HP-PCL XL;2;0\r\n\xc0\x00\xf8\x86\x1b%-12345X",
        "f.plt: the file is PCL XL print data, which is not plotted"},
   }, DrawingFormat::Hpgl, "f.plt");
+  // clang-format on
   // Ghostscript's pxlmono output of a gnuplot figure, its suffix known to no reader.
   const std::string print = std::string(GRYX_READER_FILES) + "/ghostscript-sine.pxl";
   const Result<Drawing> job = LoadDrawing(print);
@@ -404,6 +430,7 @@ TEST(HpglReader, IsRecognisedByItsContent) {
   static const struct {
     const char* text;
     DrawingFormat format;
+    // clang-format off
   } cases[] = {
       {"\x1b%-12345X@PJL JOB\r\n", DrawingFormat::Hpgl},
       {"\x1b" "E\x1b%0B", DrawingFormat::Hpgl},
@@ -428,6 +455,7 @@ TEST(HpglReader, IsRecognisedByItsContent) {
       {"Inspect the pens.", DrawingFormat::Unknown},
       {"Dear plotter,", DrawingFormat::Unknown},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(FormatByContent(c.text), c.format);
@@ -450,6 +478,7 @@ TEST(HpglReader, ShortFilesCannotAskForEndlessWork) {
   static const struct {
     std::string text;
     std::string outcome;  // the warning or the refusal
+    // clang-format off
   } cases[] = {
       {"IN;PA0,0;AA0,1,1000000000;PD1,1;", ""},                   // a pen-up arc of many turns: its end only
       {"IN;PA0,0;PD;AA0,1,1000000000,0.1;", "t: more than 4 million points"},  // drawn: up to the limit
@@ -460,6 +489,7 @@ TEST(HpglReader, ShortFilesCannotAskForEndlessWork) {
       {polygon, "a polygon of more than 100000 points is cut off there"},
       {"IN;PD0,0,1,1;PG;PD;AA0,1,1000000000,0.1;PG;", "1 page after the first is not plotted"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text.substr(0, 60));
     const Result<Drawing> r = Parse(c.text, DrawingFormat::Hpgl);

@@ -41,14 +41,22 @@ void ExpectCommands(const std::vector<CommandsCase>& cases) {
 TEST(HpglTokenizer, WrappersAreSkippedByTheirSyntax) {
   ExpectCommands({
       {"IN;SP1;PD1,2;", "IN SP PD", "plain HP-GL"},
-      {"\x1b%-12345X@PJL JOB\r\n@PJL ENTER LANGUAGE=PCL\r\n\x1b" "E\x1b%1BIN;\x1b%0A\x1b" "E\x1b%-12345X", "* IN *",
-       "PJL, then PCL: resets around the HP-GL/2"},
-      {"\x1b" "E\x1b*b5WIN;PD\x1b(s0p16.67h8.5v0s0b0T\x1b(10U\x1b%0BPU;", "* PU",
-       "a byte count's data and combined PCL parameters, all before ESC%0B"},
-      {"\x1b" "E\x1b&p3XPD;\x1b*b2V;;\x1b%1BPU;", "* PU", "transparent data and a raster plane"},
-      {"\x1b.(\x1b.I81;;17:\x1b.N;19:\x1b.@:\x1b.MIN;", "IN", "device control, parameters up to ':'; ESC.M's left open"},
+      {"\x1b%-12345X@PJL JOB\r\n@PJL ENTER LANGUAGE=PCL\r\n\x1b"
+       "E\x1b%1BIN;\x1b%0A\x1b"
+       "E\x1b%-12345X",
+       "* IN *", "PJL, then PCL: resets around the HP-GL/2"},
+      {"\x1b"
+       "E\x1b*b5WIN;PD\x1b(s0p16.67h8.5v0s0b0T\x1b(10U\x1b%0BPU;",
+       "* PU", "a byte count's data and combined PCL parameters, all before ESC%0B"},
+      {"\x1b"
+       "E\x1b&p3XPD;\x1b*b2V;;\x1b%1BPU;",
+       "* PU", "transparent data and a raster plane"},
+      {"\x1b.(\x1b.I81;;17:\x1b.N;19:\x1b.@:\x1b.MIN;", "IN",
+       "device control, parameters up to ':'; ESC.M's left open"},
       {"\x1b.)IN;PD;\x1b.(PU;", "PU", "nothing is read while the plotter is off"},
-      {"IN;PU;\x1a" "PD;", "IN PU", "Ctrl-Z ends HP-GL"},
+      {"IN;PU;\x1a"
+       "PD;",
+       "IN PU", "Ctrl-Z ends HP-GL"},
       {"IN\r\n5,5;", "IN", "a line break does not end the parameters"},
       {"BP\"a\";CO\"b;c\"PU", "BP CO PU", "quoted strings are parameters"},
       {"IN;PD0,0;P", "IN PD !expected a two-letter HPGL command, found the end of the file", "a lone letter"},

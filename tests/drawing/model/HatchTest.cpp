@@ -45,15 +45,23 @@ TEST(Hatch, LinesAreCutAtTheEdgesByTheRule) {
     FillLinesRule rule;
     std::vector<Piece> pieces;
   } cases[] = {
-      {"solid: spread over the extent, every other line backwards", {kSquare}, {2, 0, false, {}, true, true},
+      {"solid: spread over the extent, every other line backwards",
+       {kSquare},
+       {2, 0, false, {}, true, true},
        {{{0, 1}, {4, 1}}, {{4, 3}, {0, 3}}}},
       {"one way only", {kSquare}, {2, 0, false, {}, true, false}, {{{0, 1}, {4, 1}}, {{0, 3}, {4, 3}}}},
-      {"a hatch through its anchor; a line on a corner is cut to nothing", {kSquare}, {2, 0, true, {0, 1}, true, false},
+      {"a hatch through its anchor; a line on a corner is cut to nothing",
+       {kSquare},
+       {2, 0, true, {0, 1}, true, false},
        {{{0, 1}, {4, 1}}, {{0, 3}, {4, 3}}}},
       {"at 90 degrees", {kSquare}, {2, 90, true, {1, 0}, true, false}, {{{3, 0}, {3, 4}}, {{1, 0}, {1, 4}}}},
-      {"even-odd leaves a hole", {kSquare, kHole}, {2, 0, true, {0, 0.5}, true, false},
+      {"even-odd leaves a hole",
+       {kSquare, kHole},
+       {2, 0, true, {0, 0.5}, true, false},
        {{{0, 0.5}, {4, 0.5}}, {{0, 2.5}, {1, 2.5}}, {{3, 2.5}, {4, 2.5}}}},
-      {"non-zero fills a hole turning the same way", {kSquare, kHole}, {2, 0, true, {0, 0.5}, false, false},
+      {"non-zero fills a hole turning the same way",
+       {kSquare, kHole},
+       {2, 0, true, {0, 0.5}, false, false},
        {{{0, 0.5}, {4, 0.5}}, {{0, 2.5}, {4, 2.5}}}},
   };
   for (const auto& c : cases) {

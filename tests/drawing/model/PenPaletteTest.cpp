@@ -7,9 +7,7 @@
 namespace {
 
 // $00BBGGRR from #rrggbb.
-constexpr std::uint32_t Rgb(std::uint32_t rgb) {
-  return ((rgb & 0xff) << 16) | (rgb & 0xff00) | (rgb >> 16);
-}
+constexpr std::uint32_t Rgb(std::uint32_t rgb) { return ((rgb & 0xff) << 16) | (rgb & 0xff00) | (rgb >> 16); }
 
 TEST(PenPalette, ColoursAPersonCallsOneAreOnePen) {
   struct Case {

@@ -60,14 +60,18 @@ struct Probe {
 };
 
 void ExpectProbes(const OcclusionResult& r, std::initializer_list<Probe> probes) {
-  for (const Probe& p : probes)
-    EXPECT_EQ(Plotted(r, p.at), p.plotted) << "at (" << p.at.x << ", " << p.at.y << ")";
+  for (const Probe& p : probes) EXPECT_EQ(Plotted(r, p.at), p.plotted) << "at (" << p.at.x << ", " << p.at.y << ")";
 }
 
 TEST(Occlusion, LineUnderASquareIsCutAtItsEdges) {
   const OcclusionResult r = Hidden({Stroke({{0, 5}, {20, 5}}, 0.1), Fill(Square(5, 0, 10), kRed)});
-  ExpectProbes(r, {{{2, 5}, true}, {{4.9, 5}, true}, {{5.5, 5}, false}, {{10, 5}, false}, {{18, 5}, true},
-                   {{5, 2}, true}, {{10, 0}, true}});
+  ExpectProbes(r, {{{2, 5}, true},
+                   {{4.9, 5}, true},
+                   {{5.5, 5}, false},
+                   {{10, 5}, false},
+                   {{18, 5}, true},
+                   {{5, 2}, true},
+                   {{10, 0}, true}});
   EXPECT_NEAR(r.hiddenLength, 10, 1e-6);
 }
 
@@ -78,8 +82,13 @@ TEST(Occlusion, WhiteOnThePaperLeavesNothing) {
 
 TEST(Occlusion, TouchingSquaresOfOneColourShowOneOutline) {
   const OcclusionResult r = Hidden({Fill(Square(0, 0, 10), kRed), Fill(Square(10, 0, 10), kRed)});
-  ExpectProbes(r, {{{10, 5}, false}, {{5, 0}, true}, {{15, 0}, true}, {{5, 10}, true}, {{15, 10}, true},
-                   {{0, 5}, true}, {{20, 5}, true}});
+  ExpectProbes(r, {{{10, 5}, false},
+                   {{5, 0}, true},
+                   {{15, 0}, true},
+                   {{5, 10}, true},
+                   {{15, 10}, true},
+                   {{0, 5}, true},
+                   {{20, 5}, true}});
 }
 
 TEST(Occlusion, TouchingSquaresOfTwoColoursShowTheirBorderOnce) {
@@ -88,8 +97,8 @@ TEST(Occlusion, TouchingSquaresOfTwoColoursShowTheirBorderOnce) {
 }
 
 TEST(Occlusion, WhiteOnAColourShowsItsOutline) {
-  const OcclusionResult r = Hidden({Fill(Square(0, 0, 10), kWhite), Fill(Square(0, 0, 20), kRed),
-                                 Fill(Square(5, 5, 10), kWhite)});
+  const OcclusionResult r =
+      Hidden({Fill(Square(0, 0, 10), kWhite), Fill(Square(0, 0, 20), kRed), Fill(Square(5, 5, 10), kWhite)});
   ExpectProbes(r, {{{5, 10}, true}, {{10, 5}, true}, {{0, 10}, true}});
 }
 
@@ -198,7 +207,8 @@ TEST(OcclusionHatching, OnlyWhatShows) {
   options.hatchSpacing = 60;
   options.hatchAngle = 0;
   // The blue square covers the red one's right half: red is hatched on its left half only.
-  const OcclusionResult r = Hidden({Fill(Square(0, 0, 10), kRed), Fill(Ring({{5, 0}, {10, 0}, {10, 10}, {5, 10}}), kBlue)}, options);
+  const OcclusionResult r =
+      Hidden({Fill(Square(0, 0, 10), kRed), Fill(Ring({{5, 0}, {10, 0}, {10, 10}, {5, 10}}), kBlue)}, options);
   for (std::size_t i = r.lines.size() - r.hatchLines; i < r.lines.size(); ++i)
     for (const PointF& p : r.lines[i].points) EXPECT_TRUE(r.lines[i].rgb == kBlue ? p.x >= 5 - 1e-6 : p.x <= 5 + 1e-6);
 }

@@ -43,8 +43,12 @@ std::string Walk(const Plan& plan, StepPoint start, bool steps) {
 // Every move's steps are those of PlotTo's line from where the walk stands; a move left untaken
 // ends where it was planned to; a pen action is done as it is given, a move once its steps are.
 TEST(PlanCursor, GivesEachActionAndEachMoveStepByStepAsPlotToTakesIt) {
-  const Plan plan = Actions({{PlanOp::PenUp}, {PlanOp::Travel, 2, 1}, {PlanOp::PenDown}, {PlanOp::Draw, 2, -1},
-                             {PlanOp::Draw, 2, -1}, {PlanOp::PenUp}});
+  const Plan plan = Actions({{PlanOp::PenUp},
+                             {PlanOp::Travel, 2, 1},
+                             {PlanOp::PenDown},
+                             {PlanOp::Draw, 2, -1},
+                             {PlanOp::Draw, 2, -1},
+                             {PlanOp::PenUp}});
   static const struct {
     bool steps;
     const char* walk;

@@ -35,7 +35,10 @@ std::string Parts(const Plan& p) {
 
 TEST(PlanPens, EachPensStrokesArePlottedTogetherInTheOrderOfFirstUse) {
   // Strokes along x, at 10, 20, ... in the file, of pens 1, 0, 1, 2, 0.
-  const StrokeList strokes = {{{10, 0}, {11, 0}}, {{20, 0}, {21, 0}}, {{30, 0}, {31, 0}}, {{40, 0}, {41, 0}},
+  const StrokeList strokes = {{{10, 0}, {11, 0}},
+                              {{20, 0}, {21, 0}},
+                              {{30, 0}, {31, 0}},
+                              {{40, 0}, {41, 0}},
                               {{50, 0}, {51, 0}}};
   const Strokes s = WithPens(strokes, {1, 0, 1, 2, 0});
   static const struct {
@@ -45,7 +48,9 @@ TEST(PlanPens, EachPensStrokesArePlottedTogetherInTheOrderOfFirstUse) {
     const char* why;
   } cases[] = {
       {false, {0, 0}, "|1: t10 d11 t30 d31|0: t20 d21 t50 d51|2: t40 d41", "file order within each pen"},
-      {true, {60, 0}, "|1: t31 d30 t11 d10|0: t20 d21 t50 d51|2: t41 d40",
+      {true,
+       {60, 0},
+       "|1: t31 d30 t11 d10|0: t20 d21 t50 d51|2: t41 d40",
        "shorter travel within each pen, each from where the last ended"},
   };
   for (const auto& c : cases) {

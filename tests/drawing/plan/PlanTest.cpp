@@ -37,6 +37,7 @@ TEST(Plan, StrokesBecomeMovesAndJoinedOnesKeepThePenDown) {
     const char* ops;
     std::uint64_t lifts;
     const char* why;
+    // clang-format off
   } cases[] = {
       {{{{5, 0}, {5, 5}}}, false, "U t5,0 D d5,5 U ", 1, "pen raised first, move, lower, draw, raise"},
       {{{{5, 0}, {5, 5}}, {{5, 5}, {0, 5}}}, false, "U t5,0 D d5,5 d0,5 U ", 1, "a stroke from the end of the last one joins it"},
@@ -48,6 +49,7 @@ TEST(Plan, StrokesBecomeMovesAndJoinedOnesKeepThePenDown) {
       {{{{30, 30}, {10, 30}, {10, 10}, {30, 10}, {30, 30}}}, true, "U t10,10 D d30,10 d30,30 d10,30 d10,10 U ", 1,
        "shorter travel: a closed stroke entered nearest the pen"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     const Plan p = PlanDrawing(Make(c.strokes), {0, 0}, c.sort);

@@ -18,7 +18,8 @@ TEST(PointGrid, NearestOfOthersMatchesTheExhaustiveSearch) {
     std::vector<StepPoint> points(n);
     std::vector<std::uint32_t> owners(n);
     for (int i = 0; i < n; ++i) {
-      points[i] = {std::int16_t(int(rng() % (2 * spread + 1)) - spread), std::int16_t(int(rng() % (2 * spread + 1)) - spread)};
+      points[i] = {std::int16_t(int(rng() % (2 * spread + 1)) - spread),
+                   std::int16_t(int(rng() % (2 * spread + 1)) - spread)};
       owners[i] = std::uint32_t(i % 3 == 1 ? i - 1 : i);  // some share their owner with the one before
     }
     const std::vector<std::uint32_t> lists = NearestOfOthers(points, owners, k);

@@ -27,7 +27,8 @@ TEST(StrokeOrder, GreedyTakesTheNearestStartEitherWay) {
       {{{{7, 0}, {9, 9}}, {{0, 7}, {50, 50}}}, {{0, false}, {1, false}}, "a tie in distance: the lower index"},
       {{{{7, 7}, {-7, -7}}}, {{0, false}}, "both ends as near: forwards"},
       {{{{3, 4}, {100, 100}}, {{4, 3}, {50, 50}}}, {{0, false}, {1, true}}, "distance is max(|dx|, |dy|)"},
-      {{{{50, 0}, {60, 0}}, {{20, 0}}, {{60, 0}, {70, 0}}}, {{1, false}, {0, false}, {2, false}},
+      {{{{50, 0}, {60, 0}}, {{20, 0}}, {{60, 0}, {70, 0}}},
+       {{1, false}, {0, false}, {2, false}},
        "a dot is a stroke like any other"},
   };
   for (const auto& c : cases) {
@@ -66,7 +67,8 @@ TEST(StrokeOrder, GreedyMatchesTheExhaustiveSearch) {
     for (auto& stroke : list) {
       const int len = 1 + int(rng() % 3);
       for (int k = 0; k < len; ++k)
-        stroke.push_back({std::int16_t(int(rng() % (2 * spread + 1)) - spread), std::int16_t(int(rng() % (2 * spread + 1)) - spread)});
+        stroke.push_back({std::int16_t(int(rng() % (2 * spread + 1)) - spread),
+                          std::int16_t(int(rng() % (2 * spread + 1)) - spread)});
     }
     const Strokes s = Make(list);
     Order expected;
@@ -98,15 +100,25 @@ TEST(StrokeOrder, ShorterTravelJoinsReentersAndImproves) {
     StrokeList drawn;
     const char* why;
   } cases[] = {
-      {{{{10, 0}, {20, 0}}, {{30, 0}, {40, 0}}}, {0, 0}, {{{10, 0}, {20, 0}}, {{30, 0}, {40, 0}}}, "nothing shorter: file order"},
-      {{{{100, 0}, {110, 0}}, {{5, 0}, {6, 0}}}, {0, 0}, {{{5, 0}, {6, 0}}, {{100, 0}, {110, 0}}}, "greedy is best: greedy"},
+      {{{{10, 0}, {20, 0}}, {{30, 0}, {40, 0}}},
+       {0, 0},
+       {{{10, 0}, {20, 0}}, {{30, 0}, {40, 0}}},
+       "nothing shorter: file order"},
+      {{{{100, 0}, {110, 0}}, {{5, 0}, {6, 0}}},
+       {0, 0},
+       {{{5, 0}, {6, 0}}, {{100, 0}, {110, 0}}},
+       "greedy is best: greedy"},
       {{{{0, 9}, {5, 0}}, {{9, 9}, {6, 1}}}, {0, 0}, {{{0, 9}, {5, 0}, {6, 1}, {9, 9}}}, "one step apart: joined"},
       // Greedy takes the first reversed, then the second reversed: 5 + 8 steps; this 9 + 2.
       {{{{0, 9}, {5, 0}}, {{9, 9}, {7, 1}}}, {0, 0}, {{{0, 9}, {5, 0}}, {{7, 1}, {9, 9}}}, "two steps apart: apart"},
-      {{{{9, 9}, {8, 8}}, {{0, 0}, {5, 0}}, {{9, 0}, {5, 1}}}, {0, 0}, {{{0, 0}, {5, 0}, {5, 1}, {9, 0}}, {{8, 8}, {9, 9}}},
+      {{{{9, 9}, {8, 8}}, {{0, 0}, {5, 0}}, {{9, 0}, {5, 1}}},
+       {0, 0},
+       {{{0, 0}, {5, 0}, {5, 1}, {9, 0}}, {{8, 8}, {9, 9}}},
        "joined strokes are one stroke in the order"},
-      {{{{30, 30}, {40, 30}, {40, 40}, {30, 40}, {30, 30}}}, {45, 45},
-       {{{40, 40}, {30, 40}, {30, 30}, {40, 30}, {40, 40}}}, "a closed stroke entered at its point nearest the pen"},
+      {{{{30, 30}, {40, 30}, {40, 40}, {30, 40}, {30, 30}}},
+       {45, 45},
+       {{{40, 40}, {30, 40}, {30, 30}, {40, 30}, {40, 40}}},
+       "a closed stroke entered at its point nearest the pen"},
       {{{{2, 0}}, {{-3, 0}}, {{5, 0}}}, {0, 0}, {{{-3, 0}}, {{2, 0}}, {{5, 0}}}, "shorter than greedy"},
       {{}, {0, 0}, {}, "no strokes"},
   };
@@ -150,7 +162,8 @@ TEST(StrokeOrder, ShorterTravelIsNeverLongerAndKeepsTheInk) {
     for (auto& stroke : list) {
       const int len = 1 + int(rng() % 5);
       for (int k = 0; k < len; ++k)
-        stroke.push_back({std::int16_t(int(rng() % (2 * spread + 1)) - spread), std::int16_t(int(rng() % (2 * spread + 1)) - spread)});
+        stroke.push_back({std::int16_t(int(rng() % (2 * spread + 1)) - spread),
+                          std::int16_t(int(rng() % (2 * spread + 1)) - spread)});
       if (len > 2 && rng() % 3 == 0) stroke.push_back(stroke.front());
     }
     const Strokes s = Make(list);
@@ -164,8 +177,10 @@ TEST(StrokeOrder, ShorterTravelIsNeverLongerAndKeepsTheInk) {
     const Ink ink(s), drawnInk(drawn);
     EXPECT_EQ(drawnInk.positions, ink.positions);
     std::vector<Move> missing, extra;
-    std::set_difference(ink.moves.begin(), ink.moves.end(), drawnInk.moves.begin(), drawnInk.moves.end(), std::back_inserter(missing));
-    std::set_difference(drawnInk.moves.begin(), drawnInk.moves.end(), ink.moves.begin(), ink.moves.end(), std::back_inserter(extra));
+    std::set_difference(ink.moves.begin(), ink.moves.end(), drawnInk.moves.begin(), drawnInk.moves.end(),
+                        std::back_inserter(missing));
+    std::set_difference(drawnInk.moves.begin(), drawnInk.moves.end(), ink.moves.begin(), ink.moves.end(),
+                        std::back_inserter(extra));
     EXPECT_TRUE(missing.empty());
     EXPECT_LE(extra.size(), s.Count() - drawn.Count());
     for (const Move& m : extra) EXPECT_EQ(std::max(std::abs(m[0] - m[2]), std::abs(m[1] - m[3])), 1);

@@ -19,6 +19,7 @@ TEST(Tour, GreedyEntersAClosedStrokeAtThePointNearestThePen) {
     StrokeList drawn;
     std::uint64_t travel;
     const char* why;
+    // clang-format off
   } cases[] = {
       {{kSquare}, {25, 12}, {{{20, 10}, {10, 10}, {10, 0}, {20, 0}, {20, 10}}}, 5, "round from the nearest point to it"},
       {{kSquare}, {15, -5}, {kSquare}, 5, "as near as another: the earlier point"},
@@ -27,6 +28,7 @@ TEST(Tour, GreedyEntersAClosedStrokeAtThePointNearestThePen) {
       {{{{5, 0}, {1, 0}}}, {0, 0}, {{{1, 0}, {5, 0}}}, 1, "an open stroke at its nearer end"},
       {{{{0, 0}, {3, 0}, {0, 0}}}, {3, 1}, {{{3, 0}, {0, 0}, {3, 0}}}, 1, "a back-and-forth line is closed too"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     const Strokes s = Make(c.strokes);
@@ -42,6 +44,7 @@ TEST(Tour, ImprovementFindsWhatGreedyMisses) {
     StrokeList drawn;
     std::uint64_t greedy, improved;
     const char* why;
+    // clang-format off
   } cases[] = {
       // Greedy goes right first, then all the way back.
       {{{{2, 0}}, {{-3, 0}}, {{5, 0}}}, {{{-3, 0}}, {{2, 0}}, {{5, 0}}}, 13, 11, "the nearest first is not the best"},
@@ -57,6 +60,7 @@ TEST(Tour, ImprovementFindsWhatGreedyMisses) {
        {{{15, 5}, {50, 30}}, {{55, 50}, {55, 20}}, {{45, 20}, {30, 25}}, {{5, 50}, {0, 55}}}, 15 + 10 + 25 + 40,
        15 + 20 + 10 + 25, "strokes turned round"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     const Strokes s = Make(c.strokes);
@@ -79,7 +83,8 @@ TEST(Tour, ImprovementSavesWhatItReckonsAndRepeatsItself) {
     for (auto& stroke : list) {
       const int len = 1 + int(rng() % 4);
       for (int k = 0; k < len; ++k)
-        stroke.push_back({std::int16_t(int(rng() % (2 * spread + 1)) - spread), std::int16_t(int(rng() % (2 * spread + 1)) - spread)});
+        stroke.push_back({std::int16_t(int(rng() % (2 * spread + 1)) - spread),
+                          std::int16_t(int(rng() % (2 * spread + 1)) - spread)});
       if (rng() % 3 == 0) stroke.push_back(stroke.front());
     }
     const Strokes s = Make(list);

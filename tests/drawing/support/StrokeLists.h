@@ -28,4 +28,3 @@ inline Strokes Make(const StrokeList& list) {
   }
   return s;
 }
-

@@ -14,8 +14,8 @@
 inline void KeepAsSeed(std::string_view content, DrawingFormat format) {
   static const char* const dir = std::getenv("GRYX_TABLE_SEEDS");
   if (!dir || content.size() > 64 * 1024) return;
-  const char* folder = format == DrawingFormat::Svg    ? "svg"
-                       : format == DrawingFormat::Hpgl ? "hpgl"
+  const char* folder = format == DrawingFormat::Svg     ? "svg"
+                       : format == DrawingFormat::Hpgl  ? "hpgl"
                        : format == DrawingFormat::Gcode ? "gcode"
                                                         : "by-content";
   std::uint64_t h = 14695981039346656037u;  // FNV-1a: the same content, the same file

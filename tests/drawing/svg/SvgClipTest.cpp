@@ -37,12 +37,9 @@ TEST(SvgClip, LinesAreCutAtTheEdgesAndEdgesAreInside) {
     PointF a, b;
     const char* kept;
   } cases[] = {
-      {{-5, 5}, {15, 5}, "M0,5 L10,5"},
-      {{2, 2}, {8, 8}, "M2,2 L8,8"},
-      {{-5, -5}, {-1, 20}, ""},
-      {{0, -5}, {0, 15}, "M0,0 L0,10"},  // along an edge: on it is inside
-      {{-5, 0}, {15, 0}, "M0,0 L10,0"},
-      {{-5, 15}, {15, -5}, "M0,10 L10,0"},  // through two corners
+      {{-5, 5}, {15, 5}, "M0,5 L10,5"}, {{2, 2}, {8, 8}, "M2,2 L8,8"},
+      {{-5, -5}, {-1, 20}, ""},         {{0, -5}, {0, 15}, "M0,0 L0,10"},     // along an edge: on it is inside
+      {{-5, 0}, {15, 0}, "M0,0 L10,0"}, {{-5, 15}, {15, -5}, "M0,10 L10,0"},  // through two corners
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kept);
@@ -97,7 +94,8 @@ TEST(SvgClip, CurvesAreCutExactlyAndGapsStartNewStrokes) {
 // went round outside, as the region a viewer shows; a stroke is only cut, and so is a fill by
 // any other clip.
 TEST(SvgClip, FilledRingsCutByThePageKeepItsEdge) {
-  const SvgTree tree = TreeOf({{{{Rect(0, 0, 10, 10), {}, false, -1}}, -1, true}, {{{Rect(0, 0, 10, 10), {}, false, -1}}, -1}});
+  const SvgTree tree =
+      TreeOf({{{{Rect(0, 0, 10, 10), {}, false, -1}}, -1, true}, {{{Rect(0, 0, 10, 10), {}, false, -1}}, -1}});
   const SvgClipRegion page(tree, 0, 0.01), square(tree, 1, 0.01);
   const SvgClipRegion* regions[] = {&page};
   static const struct {
@@ -105,14 +103,14 @@ TEST(SvgClip, FilledRingsCutByThePageKeepItsEdge) {
     bool closed, filled;
     const char* kept;
   } cases[] = {
-      {{{5, 2}, {-5, 2}, {-5, 8}, {5, 8}}, true, true, "M5,2 L0,2 L0,8 L5,8 L5,2"},  // out to the left and back
-      {{{5, 2}, {-5, 2}, {-5, 8}, {5, 8}}, true, false, "M5,2 L0,2 M0,8 L5,8 L5,2"},  // a stroke: only cut
-      {{{5, 2}, {-5, 2}, {-5, 8}, {5, 8}}, false, true, "M5,2 L0,2 L0,8 L5,8 L5,2"},  // closed as a fill is
-      {{{-5, 2}, {5, 2}, {5, 8}, {-5, 8}}, true, true, "M0,2 L5,2 L5,8 L0,8 L0,2"},  // starting outside
+      {{{5, 2}, {-5, 2}, {-5, 8}, {5, 8}}, true, true, "M5,2 L0,2 L0,8 L5,8 L5,2"},        // out to the left and back
+      {{{5, 2}, {-5, 2}, {-5, 8}, {5, 8}}, true, false, "M5,2 L0,2 M0,8 L5,8 L5,2"},       // a stroke: only cut
+      {{{5, 2}, {-5, 2}, {-5, 8}, {5, 8}}, false, true, "M5,2 L0,2 L0,8 L5,8 L5,2"},       // closed as a fill is
+      {{{-5, 2}, {5, 2}, {5, 8}, {-5, 8}}, true, true, "M0,2 L5,2 L5,8 L0,8 L0,2"},        // starting outside
       {{{5, 5}, {15, 5}, {15, 15}, {5, 15}}, true, true, "M5,5 L10,5 L10,10 L5,10 L5,5"},  // round a corner
       {{{5, 5}, {5, 15}, {15, 15}, {15, 5}}, true, true, "M5,5 L5,10 L10,10 L10,5 L5,5"},  // the other way
       {{{-5, -5}, {15, -5}, {15, 15}, {-5, 15}}, true, true, "M0,0 L10,0 L10,10 L0,10 L0,0"},  // round it all
-      {{{-5, 2}, {-2, 2}, {-2, 8}, {-5, 8}}, true, true, ""},  // beside it
+      {{{-5, 2}, {-2, 2}, {-2, 8}, {-5, 8}}, true, true, ""},                                  // beside it
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kept);
@@ -141,11 +139,11 @@ TEST(SvgClip, RegionsByTheirRules) {
   SvgClipShape ring{Circle(0, 0, 10), {}, true, -1};
   SvgClipShape inner{Circle(0, 0, 5), {}, true, -1};
   const SvgTree tree = TreeOf({
-      {{ring, inner}, -1},                                   // 0: two circles, each even-odd: their union
-      {{{Rect(-10, -10, 20, 20), {}, false, 2}}, -1},        // 1: a square cut by clip 2
-      {{{Rect(0, -10, 10, 20), {}, false, -1}}, -1},         // 2: its right half
-      {{{Rect(-10, -10, 20, 20), {}, false, -1}}, 2},        // 3: the same, as "within"
-      {{}, -1},                                              // 4: no shape: nothing is inside
+      {{ring, inner}, -1},                             // 0: two circles, each even-odd: their union
+      {{{Rect(-10, -10, 20, 20), {}, false, 2}}, -1},  // 1: a square cut by clip 2
+      {{{Rect(0, -10, 10, 20), {}, false, -1}}, -1},   // 2: its right half
+      {{{Rect(-10, -10, 20, 20), {}, false, -1}}, 2},  // 3: the same, as "within"
+      {{}, -1},                                        // 4: no shape: nothing is inside
   });
   const SvgClipRegion two(tree, 0, 0.001), cut(tree, 1, 0.001), within(tree, 3, 0.001), none(tree, 4, 0.001);
   EXPECT_TRUE(two.Contains({0, 0}));

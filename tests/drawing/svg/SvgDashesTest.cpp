@@ -32,8 +32,8 @@ TEST(SvgDashes, ThePatternAlongEachSubpath) {
       {Polyline({{0, 0}, {10, 0}}), {2, 3}, 0, "M0,0 L2,0 M5,0 L7,0"},
       {Polyline({{0, 0}, {10, 0}}), {2, 3}, 1, "M0,0 L1,0 M4,0 L6,0 M9,0 L10,0"},
       {Polyline({{0, 0}, {10, 0}}), {2, 3}, -1, "M1,0 L3,0 M6,0 L8,0"},
-      {Polyline({{0, 0}, {4, 0}, {4, 4}}), {3, 1}, 0, "M0,0 L3,0 M4,0 L4,3"},        // through a corner
-      {Polyline({{0, 0}, {2, 0}, {2, 4}}), {3, 1}, 0, "M0,0 L2,0 L2,1 M2,2 L2,4"},   // a dash turning it
+      {Polyline({{0, 0}, {4, 0}, {4, 4}}), {3, 1}, 0, "M0,0 L3,0 M4,0 L4,3"},       // through a corner
+      {Polyline({{0, 0}, {2, 0}, {2, 4}}), {3, 1}, 0, "M0,0 L2,0 L2,1 M2,2 L2,4"},  // a dash turning it
       {Polyline({{0, 0}, {4, 0}, {4, 4}, {0, 4}}, true), {6, 2}, 0, "M0,0 L4,0 L4,2 M4,4 L0,4 L0,2"},
       {Polyline({{0, 0}, {4, 0}}), {0, 2}, 0, ""},  // dashes of no length are left out
   };
@@ -82,9 +82,10 @@ TEST(SvgMarkers, VerticesAndTheirAutomaticAngles) {
     return out;
   };
   EXPECT_EQ(vertices("M0 0 L10 0 L10 10"), "s0,0@0 m10,0@45 e10,10@90");
-  EXPECT_EQ(vertices("M0 0 L10 0 L10 10 Z"), "s0,0@-67.5 m10,0@45 m10,10@157.5 e0,0@-67.5");  // closed: the closing segment meets the first
-  EXPECT_EQ(vertices("M0 0 C5 0 10 5 10 10"), "s0,0@0 e10,10@90");                              // a curve by its tangents
-  EXPECT_EQ(vertices("M0 0 A5 5 0 0 1 10 0"), "s0,0@-90 e10,0@90");                             // an arc is one segment
+  EXPECT_EQ(vertices("M0 0 L10 0 L10 10 Z"),
+            "s0,0@-67.5 m10,0@45 m10,10@157.5 e0,0@-67.5");          // closed: the closing segment meets the first
+  EXPECT_EQ(vertices("M0 0 C5 0 10 5 10 10"), "s0,0@0 e10,10@90");   // a curve by its tangents
+  EXPECT_EQ(vertices("M0 0 A5 5 0 0 1 10 0"), "s0,0@-90 e10,0@90");  // an arc is one segment
   EXPECT_EQ(vertices("M0 0 L10 0 M20 0 L20 10"), "s0,0@0 m10,0@0 m20,0@90 e20,10@90");
   EXPECT_EQ(vertices("M5 5"), "s5,5@0");
 }

@@ -39,10 +39,26 @@ TEST(SvgDocument, SvgElementsWithTheirAttributesAndNothingElse) {
 }
 
 TEST(SvgDocument, UnicodeValuesAreKeptAsUtf8) {
-  const Result<SvgDocument> r = ReadSvgDocument("<svg xmlns=\"http://www.w3.org/2000/svg\" id=\"caf\xC3\xA9\" class=\"&#x263A;\"/>");
+  const Result<SvgDocument> r =
+      ReadSvgDocument("<svg xmlns=\"http://www.w3.org/2000/svg\" id=\"caf\xC3\xA9\" class=\"&#x263A;\"/>");
   ASSERT_TRUE(r.ok());
   EXPECT_EQ(r->Attribute(0, SvgName::Id), "caf\xC3\xA9");
   EXPECT_EQ(r->Attribute(0, SvgName::Class), "\xE2\x98\xBA");
+}
+
+// Beyond the encodings of XML itself, those of one byte a character that the C library converts.
+TEST(SvgDocument, OneByteEncodingsAreRead) {
+  const Result<SvgDocument> r =
+      ReadSvgDocument("<?xml version=\"1.0\" encoding=\"windows-1252\"?><svg id=\"caf\xE9 \x80\"/>");
+  ASSERT_TRUE(r.ok()) << r.reason();
+  EXPECT_EQ(r->Attribute(0, SvgName::Id), "caf\xC3\xA9 \xE2\x82\xAC");
+  for (const char* encoding : {"klingon", "Shift_JIS"}) {
+    const Result<SvgDocument> no =
+        ReadSvgDocument("<?xml version=\"1.0\" encoding=\"" + std::string(encoding) + "\"?><svg/>");
+    ASSERT_FALSE(no.ok());
+    EXPECT_EQ(no.reason(), "line 1, column " + std::to_string(33 + std::string(encoding).size()) +
+                               ": malformed SVG: Encoding " + encoding + " is unsupported");
+  }
 }
 
 TEST(SvgDocument, WhatIsNotAnSvgDocumentIsRefusedWithItsPlace) {
@@ -56,9 +72,16 @@ TEST(SvgDocument, WhatIsNotAnSvgDocumentIsRefusedWithItsPlace) {
       {"<svg><g></svg>", "line 1, column 14: malformed SVG: Opening and ending tag mismatch."},
       {"<svg>&nope;</svg>", "line 1, column 11: malformed SVG: Entity 'nope' not declared."},
       // The XML reader's words quote the file: shown as one line, by codes, cut short.
-      {std::string("<svg x\x02\0:y=\"1\"/>", 16), "line 1, column 16: malformed SVG: Namespace prefix 'x\\x02\\x00' not declared"},
+      {std::string("<svg x\x02\0:y=\"1\"/>", 16),
+       "line 1, column 16: malformed SVG: Namespace prefix 'x\\x02\\x00' not declared"},
       {"<svg><" + std::string(300, 'a') + ":b/></svg>",
        "line 1, column 310: malformed SVG: Namespace prefix '" + std::string(182, 'a') + "..."},
+      // An entity's text that is not well-formed where it is used.
+      {"<!DOCTYPE svg [<!ENTITY r \"<rect width=&quot;5&quot;/>\">]><svg>&r;</svg>",
+       "line 1, column 66: malformed SVG: Invalid entity value."},
+      // The element is the entity's, the quote left open the file's (the fuzzer's).
+      {"<!DOCTYPE svg [<!ENTITY s \"<p:rect/>\">]><svg>&s;'</svg>",
+       "line 1, column 48: malformed SVG: Namespace prefix not declared in entity 's'."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -85,6 +108,44 @@ TEST(SvgDocument, TheCharactersOfTextAreKept) {
   EXPECT_EQ(d[d[t].firstChild].nextSibling, s);
   EXPECT_EQ(d[s].tag, SvgTag::Tspan);
   EXPECT_EQ(d[d[s].firstChild].parent, s);
+}
+
+// Entities are expanded as viewers expand them, markup included; none makes the reader read
+// another file, and none expands without bound.
+TEST(SvgDocument, EntitiesAreTheFilesOwn) {
+  const Result<SvgDocument> r = ReadSvgDocument(R"(<!DOCTYPE svg PUBLIC "-//W3C//DTD SVG 1.1//EN"
+  "http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd" [<!ENTITY R "<rect id='r' width='5'/>">]>
+<svg xmlns="http://www.w3.org/2000/svg">&R;<g>&R;</g></svg>)");
+  ASSERT_TRUE(r.ok()) << r.reason();
+  const SvgDocument& d = *r;
+  ASSERT_EQ(d.Elements().size(), 4u);  // svg, rect, g, rect
+  EXPECT_EQ(d.ById("r"), 1);
+  EXPECT_EQ(d[d[2].firstChild].tag, SvgTag::Rect);
+  EXPECT_EQ(d.Attribute(3, SvgName::Width), "5");
+
+  std::string laughs = "<!DOCTYPE svg [<!ENTITY a0 \"lol\">";
+  for (int i = 1; i < 10; ++i) {
+    laughs += "<!ENTITY a" + std::to_string(i) + " \"";
+    for (int k = 0; k < 10; ++k) laughs += "&a" + std::to_string(i - 1) + ";";
+    laughs += "\">";
+  }
+  laughs += "]><svg><text>&a9;</text></svg>";
+  static const struct {
+    std::string text;
+    std::string reason;
+  } refused[] = {
+      {"<!DOCTYPE svg [<!ENTITY x SYSTEM \"/etc/hostname\">]><svg><text>&x;</text></svg>",
+       "line 1, column 65: malformed SVG: External entity 'x' is not read."},
+      {"<!DOCTYPE svg [<!ENTITY x SYSTEM \"/etc/hostname\">]><svg width=\"&x;\"/>",
+       "line 1, column 66: malformed SVG: Reference to external entity 'x' in attribute value."},
+      {laughs, "line 1, column 545: malformed SVG: Entity expands to more characters than the entity expansion limit."},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.text);
+    const Result<SvgDocument> no = ReadSvgDocument(c.text);
+    ASSERT_FALSE(no.ok());
+    EXPECT_EQ(no.reason(), c.reason);
+  }
 }
 
 }  // namespace

@@ -24,12 +24,12 @@ TEST(SvgNumbers, NumbersAreReadAsSvgWritesThem) {
       {"5.", true, 5, 2},
       {"1e3", true, 1000, 3},
       {"1.5E-2", true, 0.015, 6},
-      {"1em", true, 1, 1},            // an exponent needs digits: the unit stays
+      {"1em", true, 1, 1},  // an exponent needs digits: the unit stays
       {"1e+", true, 1, 1},
-      {".5.5", true, 0.5, 2},         // packed: the second point starts the next number
+      {".5.5", true, 0.5, 2},  // packed: the second point starts the next number
       {"-.5-.5", true, -0.5, 3},
       {"0.1234567890123456789", true, 0.1234567890123456789, 21},  // past the fast path's digits
-      {"1e400", true, HUGE_VAL, 5},   // too large: an infinity, refused later by the 1e9 limit
+      {"1e400", true, HUGE_VAL, 5},  // too large: an infinity, refused later by the 1e9 limit
       {"1e-400", true, 0, 6},
       {".", false, 0, 0},
       {"-", false, 0, 0},

@@ -57,38 +57,46 @@ TEST(SvgViewports, RootAndNestedViewports) {
       {R"~(<svg width="50%" height="20"><line x2="100" stroke="#000"/><rect width="100%" height="1" fill="#000"/></svg>)~",
        "M0,0 L50,0 M0,0 L50,0 L50,1 L0,1 L0,0", "percentages of the nearest viewport"},
       {R"~(<svg width="0" height="20"><line x2="100" stroke="#000"/></svg>)~", "", "a nested svg of no width"},
-      {R"~(<svg width="20" height="20" style="overflow: visible"><line x2="100" stroke="#000"/></svg>)~",
-       "M0,0 L100,0", "a nested svg with overflow visible"},
+      {R"~(<svg width="20" height="20" style="overflow: visible"><line x2="100" stroke="#000"/></svg>)~", "M0,0 L100,0",
+       "a nested svg with overflow visible"},
   });
 }
 
 TEST(SvgReferences, UseSymbolSvgAndSwitch) {
   const std::string a = R"~(<defs><g id="a"><line x2="10" stroke="#000"/></g></defs>)~";
-  const std::string s = R"~(<defs><symbol id="s" viewBox="0 0 10 10"><line x2="10" y2="10" stroke="#000"/></symbol></defs>)~";
+  const std::string s =
+      R"~(<defs><symbol id="s" viewBox="0 0 10 10"><line x2="10" y2="10" stroke="#000"/></symbol></defs>)~";
   Expect({
       {a + R"~(<use href="#a" x="5" y="5"/>)~", "M5,5 L15,5", "href, x and y"},
       {a + R"~(<use xlink:href="#a" x="5"/>)~", "M5,0 L15,0", "xlink:href"},
-      {R"~(<use href="#b" x="5"/><defs><line id="b" x2="10" stroke="#000"/></defs>)~", "M5,0 L15,0", "a forward reference"},
+      {R"~(<use href="#b" x="5"/><defs><line id="b" x2="10" stroke="#000"/></defs>)~", "M5,0 L15,0",
+       "a forward reference"},
       {a + R"~(<defs><use id="u" href="#a" y="5"/></defs><use href="#u" x="5"/>)~", "M5,5 L15,5", "a use of a use"},
       {a + R"~(<use href="#a" x="10" transform="scale(2)"/>)~", "M20,0 L40,0", "x and y after the use's transform"},
       {s + R"~(<use href="#s" x="10" y="10" width="20" height="20"/>)~", "M10,10 L30,30",
        "a symbol's view box fitted into the use's width and height"},
       {s + R"~(<use href="#s"/>)~", "M0,0 L100,100", "a symbol's viewport is 100% by default"},
-      {R"~(<symbol id="s"><line x2="200" stroke="#000"/></symbol><use href="#s" width="50" height="50"/>)~", "M0,0 L50,0",
-       "cut at the symbol's viewport"},
+      {R"~(<symbol id="s"><line x2="200" stroke="#000"/></symbol><use href="#s" width="50" height="50"/>)~",
+       "M0,0 L50,0", "cut at the symbol's viewport"},
       {R"~(<defs><svg id="v" width="10" height="10" viewBox="0 0 1 1"><line x2="1" stroke="#000"/></svg></defs><use href="#v" width="40" height="40"/>)~",
        "M0,0 L40,0", "a use of an svg sets its size"},
       {R"~(<g display="none"><symbol id="s"><rect width="5" height="5"/></symbol><rect id="r" width="5" height="5"/></g><use href="#s"/><use href="#r" x="10"/>)~",
        "M0,0 L5,0 L5,5 L0,5 L0,0 M10,0 L15,0 L15,5 L10,5 L10,0",
        "sprites in a hidden group still draw through use: only the referenced element's own display counts"},
-      {R"~(<defs><rect id="r" width="5" height="5" display="none"/></defs><use href="#r"/>)~", "", "a hidden referenced element"},
+      {R"~(<defs><rect id="r" width="5" height="5" display="none"/></defs><use href="#r"/>)~", "",
+       "a hidden referenced element"},
       {R"~(<defs><rect id="r" width="5" height="5"/></defs><use href="#r" display="none"/>)~", "", "a hidden use"},
-      {R"~(<g id="g"><line x2="5" stroke="#000"/><use href="#g"/></g>)~", "M0,0 L5,0", "a use inside what it refers to",
-       R"~(width="100" height="100")~", {"a reference to an element that contains it is skipped"}},
-      {R"~(<use id="u" href="#u"/><use href="#missing"/><use href="other.svg#x"/>)~", "", "refers to itself, to nothing, to another file",
+      {R"~(<g id="g"><line x2="5" stroke="#000"/><use href="#g"/></g>)~",
+       "M0,0 L5,0",
+       "a use inside what it refers to",
        R"~(width="100" height="100")~",
-       {"a reference to an element that contains it is skipped", "a <use> of an element the file does not have is skipped",
-        "references to other files are not followed"}},
+       {"a reference to an element that contains it is skipped"}},
+      {R"~(<use id="u" href="#u"/><use href="#missing"/><use href="other.svg#x"/>)~",
+       "",
+       "refers to itself, to nothing, to another file",
+       R"~(width="100" height="100")~",
+       {"a reference to an element that contains it is skipped",
+        "a <use> of an element the file does not have is skipped", "references to other files are not followed"}},
       {R"~(<switch><line systemLanguage="fr" x2="1" stroke="#000"/><line systemLanguage="de, en-GB" x2="2" stroke="#000"/><line x2="3" stroke="#000"/></switch>)~",
        "M0,0 L2,0", "switch: the first child whose language is the user's"},
       {R"~(<switch><line requiredFeatures="http://www.w3.org/TR/SVG11/feature#Image" x2="1" stroke="#000"/><line requiredFeatures="http://www.w3.org/TR/SVG11/feature#Shape http://www.w3.org/TR/SVG11/feature#Text" x2="2" stroke="#000"/></switch>)~",
@@ -114,10 +122,12 @@ TEST(SvgReferences, ReferencesThatMultiplyStopAtTheirLimit) {
   const std::string drawn = Drawn(Doc(body), &warnings, options);
   EXPECT_GT(std::count(drawn.begin(), drawn.end(), 'M'), 1000);  // of the 5000 elements, the paths
   EXPECT_LT(std::count(drawn.begin(), drawn.end(), 'M'), 5000);
-  EXPECT_EQ(warnings, std::vector<std::string>{"references that make too many elements (a million): the rest are skipped"});
+  EXPECT_EQ(warnings,
+            std::vector<std::string>{"references that make too many elements (a million): the rest are skipped"});
 
   std::string chain = R"~(<defs><line id="u40" x2="1" stroke="#000"/>)~";
-  for (int i = 39; i >= 0; --i) chain += "<use id=\"u" + std::to_string(i) + "\" href=\"#u" + std::to_string(i + 1) + "\"/>";
+  for (int i = 39; i >= 0; --i)
+    chain += "<use id=\"u" + std::to_string(i) + "\" href=\"#u" + std::to_string(i + 1) + "\"/>";
   chain += R"~(</defs><use href="#u0"/><use href="#u20"/>)~";
   EXPECT_EQ(Drawn(Doc(chain), &warnings), "M0,0 L1,0");  // 21 uses down: drawn; 41: skipped
   EXPECT_EQ(warnings, std::vector<std::string>{"references chained more than 32 deep are skipped"});
@@ -137,15 +147,18 @@ TEST(SvgLengthsAndTransforms, InTheirPlaces) {
       {R"~(<circle cx="50" cy="50" r="10%" fill="#000"/>)~",
        "M60,50 C60,55.523 55.523,60 50,60 C44.477,60 40,55.523 40,50 C40,44.477 44.477,40 50,40 C55.523,40 60,44.477 60,50",
        "a radius by the normalised diagonal"},
-      {R"~(<g font-size="10"><rect width="2em" height="1ex" fill="#000"/></g>)~", "M0,0 L20,0 L20,5 L0,5 L0,0", "em and ex"},
+      {R"~(<g font-size="10"><rect width="2em" height="1ex" fill="#000"/></g>)~", "M0,0 L20,0 L20,5 L0,5 L0,0",
+       "em and ex"},
       {R"~(<rect width="1em" height="1em" font-size="2em" fill="#000"/>)~", "M0,0 L32,0 L32,32 L0,32 L0,0",
        "font-size in em is the parent's; 16 px at first"},
-      {R"~(<g transform="translate(10 10) rotate(90)"><line x2="5" stroke="#000"/></g>)~", "M10,10 L10,15", "a group's transform"},
-      {R"~(<line x2="5" stroke="#000" style="transform: translate(10px, 0)" transform="translate(50 0)"/>)~", "M10,0 L15,0",
-       "the CSS property over the attribute"},
+      {R"~(<g transform="translate(10 10) rotate(90)"><line x2="5" stroke="#000"/></g>)~", "M10,10 L10,15",
+       "a group's transform"},
+      {R"~(<line x2="5" stroke="#000" style="transform: translate(10px, 0)" transform="translate(50 0)"/>)~",
+       "M10,0 L15,0", "the CSS property over the attribute"},
       {R"~(<g transform="matrix(0 0 0 0 0 0)"><line x2="5" stroke="#000"/></g><line x2="5" transform="scale(0 1)" stroke="#000"/>)~",
        "", "a singular matrix draws nothing"},
-      {R"~(<line x2="5" transform="rotate(" stroke="#000"/>)~", "M0,0 L5,0", "a transform that is not one is as if not given"},
+      {R"~(<line x2="5" transform="rotate(" stroke="#000"/>)~", "M0,0 L5,0",
+       "a transform that is not one is as if not given"},
   });
 }
 
@@ -163,7 +176,8 @@ TEST(SvgPlotted, OnlyWhatAViewerShows) {
        "M10,0 L15,0 L15,5 L10,5 L10,0", "a visible child of a hidden group"},
       {R"~(<linearGradient id="g"><stop offset="0"/></linearGradient><rect width="5" height="5" fill="url(#g)"/>)~",
        "M0,0 L5,0 L5,5 L0,5 L0,0", "a gradient is paint"},
-      {R"~(<linearGradient id="e"/><rect width="5" height="5" fill="url(#e)"/>)~", "", "a gradient without stops is not"},
+      {R"~(<linearGradient id="e"/><rect width="5" height="5" fill="url(#e)"/>)~", "",
+       "a gradient without stops is not"},
       {R"~(<linearGradient id="e"/><linearGradient id="h" href="#e"/><linearGradient id="f" xlink:href="#g"/><linearGradient id="g"><stop/></linearGradient><rect width="5" height="5" fill="url(#f)"/>)~",
        "M0,0 L5,0 L5,5 L0,5 L0,0", "... unless it has them from the one it refers to"},
       {R"~(<style>.t{stop-color:rgba(0,0,0,0)}</style><linearGradient id="g"><stop stop-opacity="0"/><stop style="stop-opacity:0" stop-opacity="1"/><stop class="t"/><stop stop-color="transparent"/><stop stop-color="currentColor" color="rgba(1,2,3,0)"/></linearGradient><rect width="5" height="5" fill="url(#g)"/>)~",
@@ -173,24 +187,34 @@ TEST(SvgPlotted, OnlyWhatAViewerShows) {
       {R"~(<rect width="5" height="5" fill="url(#missing) none"/><rect x="10" width="5" height="5" fill="url(#missing) red"/>)~",
        "M10,0 L15,0 L15,5 L10,5 L10,0", "a missing paint server: its fallback"},
       {R"~(<pattern id="p" width="1" height="1"><rect width="1" height="1"/></pattern><rect width="5" height="5" fill="url(#p)"/>)~",
-       "M0,0 L5,0 L5,5 L0,5 L0,0", "a pattern is paint, its content is not drawn", R"~(width="100" height="100")~",
+       "M0,0 L5,0 L5,5 L0,5 L0,0",
+       "a pattern is paint, its content is not drawn",
+       R"~(width="100" height="100")~",
        {"patterns are not plotted: the shapes they fill are drawn as outlines"}},
       {R"~(<polygon points="0,0 5,0 5,5" fill="red" stroke="#000"/><polyline points="0,10 5,10" fill="red" stroke="#000"/>)~",
        "M0,0 L5,0 L5,5 L0,0 M0,10 L5,10", "filled and stroked: once"},
-      {R"~(<rect width="0" height="5"/><rect width="5" height="-5"/><circle r="0"/><ellipse rx="0" ry="5"/><ellipse/>)~", "",
-       "shapes of no size"},
+      {R"~(<rect width="0" height="5"/><rect width="5" height="-5"/><circle r="0"/><ellipse rx="0" ry="5"/><ellipse/>)~",
+       "", "shapes of no size"},
       {R"~(<ellipse cx="10" cy="10" rx="5" fill="#000"/>)~",
        "M15,10 C15,12.761 12.761,15 10,15 C7.239,15 5,12.761 5,10 C5,7.239 7.239,5 10,5 C12.761,5 15,7.239 15,10",
        "an ellipse's radius not given takes the other"},
       {R"~(<rect width="10" height="10" rx="2" fill="#000"/>)~",
        "M2,0 L8,0 C9.105,0 10,0.895 10,2 L10,8 C10,9.105 9.105,10 8,10 L2,10 C0.895,10 0,9.105 0,8 L0,2 C0,0.895 0.895,0 2,0",
        "rect's ry not given takes rx"},
-      {R"~(<path d="L5 5 L10 0"/>)~", "", "a path without an initial moveto", R"~(width="100" height="100")~",
+      {R"~(<path d="L5 5 L10 0"/>)~",
+       "",
+       "a path without an initial moveto",
+       R"~(width="100" height="100")~",
        {"path data with an error is drawn up to the error"}},
-      {R"~(<path d="M0 0 L5 5 L10" stroke="#000"/>)~", "M0,0 L5,5", "a syntax error ends the path", R"~(width="100" height="100")~",
+      {R"~(<path d="M0 0 L5 5 L10" stroke="#000"/>)~",
+       "M0,0 L5,5",
+       "a syntax error ends the path",
+       R"~(width="100" height="100")~",
        {"path data with an error is drawn up to the error"}},
       {R"~(<image width="5" height="5"/><foreignObject width="5" height="5"/><rect width="5" height="5" mask="url(#m)" filter="blur(2px)"/><animate/>)~",
-       "M0,0 L5,0 L5,5 L0,5 L0,0", "what is named once and not plotted", R"~(width="100" height="100")~",
+       "M0,0 L5,0 L5,5 L0,5 L0,0",
+       "what is named once and not plotted",
+       R"~(width="100" height="100")~",
        {"animations are not plotted: the drawing is taken as it stands", "images are not plotted",
         "foreignObject content is not plotted", "masks are not plotted: the shapes are drawn without them",
         "filters are not plotted: the shapes are drawn without them"}},
@@ -217,16 +241,21 @@ TEST(SvgClipping, ContentIsCutAtClipOutlines) {
        "M10,5 L30,5", "in the user units of the element cut"},
       {R"~(<clipPath id="c"><rect width="20" height="20" display="none"/><rect width="10" height="10"/></clipPath><line y1="5" x2="40" y2="5" stroke="#000" clip-path="url(#c)"/>)~",
        "M0,5 L10,5", "a hidden shape of a clip path counts for nothing"},
-      {R"~(<clipPath id="c"/><line x2="40" stroke="#000" clip-path="url(#c)"/>)~", "", "an empty clip path cuts everything"},
+      {R"~(<clipPath id="c"/><line x2="40" stroke="#000" clip-path="url(#c)"/>)~", "",
+       "an empty clip path cuts everything"},
       {R"~(<clipPath id="c" clip-path="url(#d)"><rect width="20" height="20"/></clipPath><clipPath id="d"><rect width="10" height="40"/></clipPath><line y1="5" x2="40" y2="5" stroke="#000" clip-path="url(#c)"/>)~",
        "M0,5 L10,5", "a clip path cut by its own"},
       {R"~(<defs><rect id="r" width="10" height="10"/></defs><clipPath id="c"><use href="#r" x="5"/></clipPath><line y1="5" x2="40" y2="5" stroke="#000" clip-path="url(#c)"/>)~",
        "M5,5 L15,5", "a use in a clip path"},
-      {R"~(<line x2="40" stroke="#000" clip-path="url(#nothing)"/>)~", "M0,0 L40,0", "a clip path that is not there: none"},
+      {R"~(<line x2="40" stroke="#000" clip-path="url(#nothing)"/>)~", "M0,0 L40,0",
+       "a clip path that is not there: none"},
       {R"~(<clipPath id="c"><rect width="1e308" height="1e308" transform="scale(10)"/></clipPath><line x2="40" stroke="#000" clip-path="url(#c)"/>)~",
        "", "a clip outline off to infinity is left out"},
-      {R"~(<line x2="40" stroke="#000" clip-path="circle(5px)"/>)~", "M0,0 L40,0", "a CSS shape is not applied",
-       R"~(width="100" height="100")~", {"clip paths given as CSS shapes are not applied: the shapes are drawn whole"}},
+      {R"~(<line x2="40" stroke="#000" clip-path="circle(5px)"/>)~",
+       "M0,0 L40,0",
+       "a CSS shape is not applied",
+       R"~(width="100" height="100")~",
+       {"clip paths given as CSS shapes are not applied: the shapes are drawn whole"}},
   });
   // A tiny stroke across a large circle's edge fills the paper once fitted: the circle is
   // flattened again, finer, until the cut lies within a fiftieth of a step (here 1.7e-6 px).
@@ -238,12 +267,14 @@ TEST(SvgClipping, ContentIsCutAtClipOutlines) {
   tiny->outline.ForEachPiece([&](PieceKind, PointF, const PointF* q) { end = q[0]; });
   EXPECT_NEAR(std::hypot(end.x, end.y), 1000, 1.7e-6);
   // A circle cuts a curve and a line within a hair of its true outline.
-  const std::string drawn = Drawn(Doc(R"~(<clipPath id="c"><circle cx="50" cy="50" r="30"/></clipPath><line y1="50" x2="100" y2="50" stroke="#000" clip-path="url(#c)"/>)~"));
+  const std::string drawn = Drawn(Doc(
+      R"~(<clipPath id="c"><circle cx="50" cy="50" r="30"/></clipPath><line y1="50" x2="100" y2="50" stroke="#000" clip-path="url(#c)"/>)~"));
   EXPECT_EQ(drawn, "M20,50 L80,50");
 }
 
 TEST(SvgMarkers, DrawnAtEachVertex) {
-  const std::string arrow = R"~(<marker id="a" viewBox="0 0 10 10" refX="10" refY="5" markerWidth="4" markerHeight="4" orient="auto"><path d="M0 0 L10 5 L0 10"/></marker>)~";
+  const std::string arrow =
+      R"~(<marker id="a" viewBox="0 0 10 10" refX="10" refY="5" markerWidth="4" markerHeight="4" orient="auto"><path d="M0 0 L10 5 L0 10"/></marker>)~";
   Expect({
       {arrow + R"~(<line x1="10" y1="10" x2="50" y2="10" stroke="#000" marker-end="url(#a)"/>)~",
        "M10,10 L50,10 M46,8 L50,10 L46,12", "marker-end by orient auto, the stroke width scaling the marker"},
@@ -262,10 +293,12 @@ TEST(SvgMarkers, DrawnAtEachVertex) {
       {R"~(<marker id="c" markerWidth="1" markerHeight="1"><line x2="5" stroke="#000"/></marker><line x2="10" stroke="#000" marker-end="url(#c)"/>)~",
        "M0,0 L10,0 M10,0 L11,0", "cut at the marker's viewport"},
       {R"~(<marker id="r" markerWidth="1" markerHeight="1" overflow="visible"><line x2="1" stroke="#000" marker-end="url(#r)"/></marker><line x2="10" stroke="#000" marker-end="url(#r)"/>)~",
-       "M0,0 L10,0 M10,0 L11,0", "a marker inside itself", R"~(width="100" height="100")~",
+       "M0,0 L10,0 M10,0 L11,0",
+       "a marker inside itself",
+       R"~(width="100" height="100")~",
        {"a reference to an element that contains it is skipped"}},
-      {arrow + R"~(<line y1="10" x2="10" y2="10" fill="none" stroke="none" marker-end="url(#a)"/>)~", "M6,8 L10,10 L6,12",
-       "drawn for a path that is not itself"},
+      {arrow + R"~(<line y1="10" x2="10" y2="10" fill="none" stroke="none" marker-end="url(#a)"/>)~",
+       "M6,8 L10,10 L6,12", "drawn for a path that is not itself"},
   });
 }
 
@@ -276,11 +309,12 @@ TEST(SvgDashesDrawn, AStrokeOnlyIsItsDashes) {
        "an odd list repeated; the offset"},
       {R"~(<g transform="scale(2)"><line x2="10" stroke="#000" stroke-dasharray="2 3"/></g>)~", "M0,0 L4,0 M10,0 L14,0",
        "the pattern scaled with the shape"},
-      {R"~(<line x2="10" stroke="#000" stroke-dasharray="1 1.5" pathLength="5"/>)~", "M0,0 L2,0 M5,0 L7,0", "pathLength"},
-      {R"~(<rect width="10" height="10" fill="#000" stroke="#000" stroke-dasharray="2 3"/>)~", "M0,0 L10,0 L10,10 L0,10 L0,0",
-       "filled too: the outline whole"},
-      {R"~(<path d="M0 0 H10 M0 5 H10" stroke="#000" stroke-dasharray="2 3"/>)~", "M0,0 L2,0 M5,0 L7,0 M0,5 L2,5 M5,5 L7,5",
-       "a fill along lines covers nothing: dashes"},
+      {R"~(<line x2="10" stroke="#000" stroke-dasharray="1 1.5" pathLength="5"/>)~", "M0,0 L2,0 M5,0 L7,0",
+       "pathLength"},
+      {R"~(<rect width="10" height="10" fill="#000" stroke="#000" stroke-dasharray="2 3"/>)~",
+       "M0,0 L10,0 L10,10 L0,10 L0,0", "filled too: the outline whole"},
+      {R"~(<path d="M0 0 H10 M0 5 H10" stroke="#000" stroke-dasharray="2 3"/>)~",
+       "M0,0 L2,0 M5,0 L7,0 M0,5 L2,5 M5,5 L7,5", "a fill along lines covers nothing: dashes"},
       {R"~(<polyline points="0,0 10,0 10,10" stroke="#000" stroke-dasharray="20 1"/>)~", "M0,0 L10,0 L10,10",
        "a polyline's fill closes it: the outline whole"},
       {R"~(<line x2="10" stroke="#000" stroke-dasharray="2 -3"/><line y1="5" x2="10" y2="5" stroke="#000" stroke-dasharray="0 0"/>)~",

@@ -28,20 +28,20 @@ TEST(SvgPathData, EveryCommandAbsoluteAndRelative) {
   } cases[] = {
       {"M1 2 L3 4", "M1,2 L3,4"},
       {"m1 2 l3 4", "M1,2 L4,6"},
-      {"M1 2 3 4 5 6", "M1,2 L3,4 L5,6"},                 // pairs after a moveto are linetos
-      {"m1 2 3 4 5 6", "M1,2 L4,6 L9,12"},                 // relative ones after a relative moveto
+      {"M1 2 3 4 5 6", "M1,2 L3,4 L5,6"},   // pairs after a moveto are linetos
+      {"m1 2 3 4 5 6", "M1,2 L4,6 L9,12"},  // relative ones after a relative moveto
       {"M0 0 H5 V5 h-2 v-2", "M0,0 L5,0 L5,5 L3,5 L3,3"},
       {"M0 0 C1 2 3 4 5 6", "M0,0 C1,2 3,4 5,6"},
       {"M1 1 c1 2 3 4 5 6", "M1,1 C2,3 4,5 6,7"},
       {"M0 0 C1 0 2 1 3 3 S5 6 7 7", "M0,0 C1,0 2,1 3,3 C4,5 5,6 7,7"},  // S mirrors C's control point
-      {"M0 0 S5 6 7 7", "M0,0 C0,0 5,6 7,7"},              // S with nothing to mirror: the current point
-      {"M0 0 Q3 3 6 0", "M0,0 C2,2 4,2 6,0"},              // a quadratic as its exact cubic
+      {"M0 0 S5 6 7 7", "M0,0 C0,0 5,6 7,7"},                            // S with nothing to mirror: the current point
+      {"M0 0 Q3 3 6 0", "M0,0 C2,2 4,2 6,0"},                            // a quadratic as its exact cubic
       {"M0 0 Q3 3 6 0 T12 0", "M0,0 C2,2 4,2 6,0 C8,-2 10,-2 12,0"},
       {"M0 0 q3 3 6 0 t6 0", "M0,0 C2,2 4,2 6,0 C8,-2 10,-2 12,0"},
       {"M0 0 L5 0 Z", "M0,0 L5,0 Z"},
-      {"M1 1 L5 1 z l0 4", "M1,1 L5,1 Z M1,1 L1,5"},       // after a close, the next subpath starts where it closed
+      {"M1 1 L5 1 z l0 4", "M1,1 L5,1 Z M1,1 L1,5"},  // after a close, the next subpath starts where it closed
       {"M1 1 L5 1 Z Z", "M1,1 L5,1 Z"},
-      {"M.5.5L1-1", "M0.5,0.5 L1,-1"},                     // numbers packed without separators
+      {"M.5.5L1-1", "M0.5,0.5 L1,-1"},  // numbers packed without separators
       {"M1e1,2E1l-1e1-2e1", "M10,20 L0,0"},
       {"  \n M 1 , 2 \t", "M1,2"},
       {"", ""},

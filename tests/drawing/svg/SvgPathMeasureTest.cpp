@@ -25,9 +25,9 @@ TEST(SvgPathMeasure, PointsAndDirectionsAlongLines) {
     PointF at;
     double degrees;
   } cases[] = {
-      {0, {0, 0}, 0}, {5, {5, 0}, 0}, {10, {10, 0}, 0}, {15, {10, 5}, 90}, {25, {100, 95}, -90},
-      {-3, {0, 0}, 0},        // before the start: the first chord's start
-      {40, {100, 90}, -90},   // past the end: the last chord's end
+      {0, {0, 0}, 0},       {5, {5, 0}, 0},       {10, {10, 0}, 0},
+      {15, {10, 5}, 90},    {25, {100, 95}, -90}, {-3, {0, 0}, 0},  // before the start: the first chord's start
+      {40, {100, 90}, -90},                                         // past the end: the last chord's end
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.distance);

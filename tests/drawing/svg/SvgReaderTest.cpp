@@ -17,23 +17,31 @@ std::string Svg(const std::string& body) {
 
 // A 600 x 600 document: a unit is a step and (300, 300) is the origin, once the shapes span it.
 TEST(SvgReader, ShapesGiveTheirOutlinesOnce) {
-  ExpectStrokes({
-      {Svg(R"~(<rect width="600" height="600" fill="red" stroke="black"/>)~"),
-       {{{-300, -300}, {300, -300}, {300, 300}, {-300, 300}, {-300, -300}}}, "filled and stroked: once, closed"},
-      {Svg(R"~(<path d="M0 0 L600 0 M0 600 L600 600" fill="none" stroke="black"/>)~"),
-       {{{-300, -300}, {300, -300}}, {{-300, 300}, {300, 300}}}, "each subpath a stroke"},
-      {Svg(R"~(<polyline points="0,0 600,0 600,600" fill="none" stroke="black"/>)~"),
-       {{{-300, -300}, {300, -300}, {300, 300}}}, "an open polyline stays open"},
-      {Svg(R"~(<g transform="translate(300 0) scale(0.5)"><line x1="0" y1="0" x2="0" y2="1200" stroke="black"/></g>
+  ExpectStrokes(
+      {
+          {Svg(R"~(<rect width="600" height="600" fill="red" stroke="black"/>)~"),
+           {{{-300, -300}, {300, -300}, {300, 300}, {-300, 300}, {-300, -300}}},
+           "filled and stroked: once, closed"},
+          {Svg(R"~(<path d="M0 0 L600 0 M0 600 L600 600" fill="none" stroke="black"/>)~"),
+           {{{-300, -300}, {300, -300}}, {{-300, 300}, {300, 300}}},
+           "each subpath a stroke"},
+          {Svg(R"~(<polyline points="0,0 600,0 600,600" fill="none" stroke="black"/>)~"),
+           {{{-300, -300}, {300, -300}, {300, 300}}},
+           "an open polyline stays open"},
+          {Svg(R"~(<g transform="translate(300 0) scale(0.5)"><line x1="0" y1="0" x2="0" y2="1200" stroke="black"/></g>
           <line x1="0" y1="0" x2="600" y2="0" stroke="black"/>)~"),
-       {{{0, -300}, {0, 300}}, {{-300, -300}, {300, -300}}}, "with the state's transform"},
-      {Svg(R"~(<rect width="600" height="600" stroke="black" fill="none"/><rect x="5" width="9" height="9" display="none"/>
+           {{{0, -300}, {0, 300}}, {{-300, -300}, {300, -300}}},
+           "with the state's transform"},
+          {Svg(R"~(<rect width="600" height="600" stroke="black" fill="none"/><rect x="5" width="9" height="9" display="none"/>
           <rect y="5" width="9" height="9" visibility="hidden"/><rect width="5" height="5" fill="none" stroke="none"/>)~"),
-       {{{-300, -300}, {300, -300}, {300, 300}, {-300, 300}, {-300, -300}}}, "hidden elements skipped"},
-      {Svg(R"~(<clipPath id="c"><rect width="9" height="9"/></clipPath><symbol id="s"><rect width="9" height="9"/></symbol>
+           {{{-300, -300}, {300, -300}, {300, 300}, {-300, 300}, {-300, -300}}},
+           "hidden elements skipped"},
+          {Svg(R"~(<clipPath id="c"><rect width="9" height="9"/></clipPath><symbol id="s"><rect width="9" height="9"/></symbol>
           <defs><rect id="r" width="9" height="9"/></defs><line x2="600" y2="600" stroke="black" clip-path="url(#c)"/>)~"),
-       {{{-300, -300}, {300, 300}}}, "no shapes from clip paths, symbols and defs"},
-  }, DrawingFormat::Svg);
+           {{{-300, -300}, {300, 300}}},
+           "no shapes from clip paths, symbols and defs"},
+      },
+      DrawingFormat::Svg);
 }
 
 // A circle's cubics are measured by their exact extent, which touches the paper's edges, and
@@ -73,30 +81,40 @@ TEST(SvgReader, ImagesAreNamedOnceAndTextIsPlotted) {
 }
 
 TEST(SvgReader, BadContentIsRefusedWithItsPlace) {
-  ExpectRefused({
-      {"<svg xmlns=\"http://www.w3.org/2000/svg\">\n  <rect width=\"5\"\n</svg>",
-       "f.svg: line 3, column 1: malformed SVG: Expected '>' or '/', but got '<'."},
-      {"<svg xmlns=\"http://www.w3.org/2000/svg\"><g></svg>",
-       "f.svg: line 1, column 49: malformed SVG: Opening and ending tag mismatch."},
-      {std::string("\x89PNG\r\n\x1a\n\0\0", 10), "f.svg: line 1, column 1: malformed SVG: Encountered incorrectly encoded content."},
-      {"<html><body/></html>", "f.svg: line 1, column 6: not an SVG document: the root element is <html>"},
-      {Svg(R"~(<rect width="5" height="5" fill="none"/>)~").substr(0, 60), "f.svg: line 1, column 60: malformed SVG: Premature end of document."},
-      {Svg(R"~(<line x2="5" y2="5" stroke="black"/>)~") + "<svg/>", "f.svg: line 1, column 156: malformed SVG: Extra content at end of document."},
-      {Svg(""), "f.svg: the drawing has no stroke"},
-      {Svg(R"~(<line x2="2e9" y2="1" stroke="black"/>)~"), "f.svg: a coordinate is not a finite number within 1e9 units"},
-  }, DrawingFormat::Svg, "f.svg");
+  ExpectRefused(
+      {
+          {"<svg xmlns=\"http://www.w3.org/2000/svg\">\n  <rect width=\"5\"\n</svg>",
+           "f.svg: line 3, column 1: malformed SVG: Expected '>' or '/', but got '<'."},
+          {"<svg xmlns=\"http://www.w3.org/2000/svg\"><g></svg>",
+           "f.svg: line 1, column 49: malformed SVG: Opening and ending tag mismatch."},
+          {std::string("\x89PNG\r\n\x1a\n\0\0", 10),
+           "f.svg: line 1, column 1: malformed SVG: Encountered incorrectly encoded content."},
+          {"<html><body/></html>", "f.svg: line 1, column 6: not an SVG document: the root element is <html>"},
+          {Svg(R"~(<rect width="5" height="5" fill="none"/>)~").substr(0, 60),
+           "f.svg: line 1, column 60: malformed SVG: Premature end of document."},
+          {Svg(R"~(<line x2="5" y2="5" stroke="black"/>)~") + "<svg/>",
+           "f.svg: line 1, column 156: malformed SVG: Extra content at end of document."},
+          {Svg(""), "f.svg: the drawing has no stroke"},
+          {Svg(R"~(<line x2="2e9" y2="1" stroke="black"/>)~"),
+           "f.svg: a coordinate is not a finite number within 1e9 units"},
+      },
+      DrawingFormat::Svg, "f.svg");
 }
 
 // A filled shape that the page cuts keeps the page's edge there, as a viewer shows the region:
 // Adwaita's system-run icon reaches 0.01 px past the page's left side, and each of its outlines
 // stays closed.
 TEST(SvgReader, AFillCutByThePageKeepsTheCutEdge) {
-  ExpectStrokes({
-      {Svg(R"~(<rect x="-100" y="100" width="400" height="200" fill="black"/>)~"),
-       {{{-300, -200}, {300, -200}, {300, 200}, {-300, 200}, {-300, -200}}}, "a fill out past the left side"},
-      {Svg(R"~(<rect x="-100" y="100" width="400" height="200" fill="none" stroke="black"/>)~"),
-       {{{-300, -200}, {300, -200}, {300, 200}, {-300, 200}}}, "a stroke is only cut"},
-  }, DrawingFormat::Svg);
+  ExpectStrokes(
+      {
+          {Svg(R"~(<rect x="-100" y="100" width="400" height="200" fill="black"/>)~"),
+           {{{-300, -200}, {300, -200}, {300, 200}, {-300, 200}, {-300, -200}}},
+           "a fill out past the left side"},
+          {Svg(R"~(<rect x="-100" y="100" width="400" height="200" fill="none" stroke="black"/>)~"),
+           {{{-300, -200}, {300, -200}, {300, 200}, {-300, 200}}},
+           "a stroke is only cut"},
+      },
+      DrawingFormat::Svg);
   const Result<Drawing> icon = LoadDrawing(std::string(GRYX_READER_FILES) + "/adwaita-system-run-symbolic.svg");
   ASSERT_TRUE(icon.ok()) << icon.reason();
   EXPECT_EQ(icon->strokes.Count(), 4u);
@@ -109,19 +127,21 @@ TEST(SvgReader, AFillCutByThePageKeepsTheCutEdge) {
 // A drawing with nothing to plot says why, where the reader can tell: what it has instead.
 TEST(SvgReader, ADrawingWithNothingToPlotSaysWhy) {
   const std::string image = R"~(<image width="5" height="5" xlink:href="data:image/png;base64,iVBORw0KGgo="/>)~";
-  ExpectRefused({
-      {Svg(image), "f.svg: the drawing has only images, which are not plotted"},
-      {Svg("<flowRoot><flowRegion><rect width=\"200\" height=\"90\"/></flowRegion><flowPara>Hi</flowPara></flowRoot>"),
-       "f.svg: the drawing has only Inkscape's flowed text (flowRoot), which is not plotted"},
-      {Svg(R"~(<rect width="9" height="9" display="none"/><circle r="5" visibility="hidden"/>
+  ExpectRefused(
+      {
+          {Svg(image), "f.svg: the drawing has only images, which are not plotted"},
+          {Svg("<flowRoot><flowRegion><rect width=\"200\" height=\"90\"/></flowRegion><flowPara>Hi</flowPara></flowRoot>"),
+           "f.svg: the drawing has only Inkscape's flowed text (flowRoot), which is not plotted"},
+          {Svg(R"~(<rect width="9" height="9" display="none"/><circle r="5" visibility="hidden"/>
           <path d="M0 0L9 9" fill="none"/><g opacity="0"><rect width="9" height="9"/></g>)~"),
-       "f.svg: the drawing has only hidden shapes"},
-      {Svg(image + R"~(<g display="none"><rect width="9" height="9"/></g>)~"),
-       "f.svg: the drawing has only images and hidden shapes, which are not plotted"},
-      {Svg(R"~(<defs><font id="cmex10"><font-face font-family="cmex10"/><glyph unicode="&#xE058;" d="M0 0L9 9"/></font></defs>
+           "f.svg: the drawing has only hidden shapes"},
+          {Svg(image + R"~(<g display="none"><rect width="9" height="9"/></g>)~"),
+           "f.svg: the drawing has only images and hidden shapes, which are not plotted"},
+          {Svg(R"~(<defs><font id="cmex10"><font-face font-family="cmex10"/><glyph unicode="&#xE058;" d="M0 0L9 9"/></font></defs>
           <text x="9" y="9" font-family="cmex10">&#xE058;</text>)~"),
-       "f.svg: the drawing's text is set in the file's own SVG fonts, which are not read"},
-  }, DrawingFormat::Svg, "f.svg");
+           "f.svg: the drawing's text is set in the file's own SVG fonts, which are not read"},
+      },
+      DrawingFormat::Svg, "f.svg");
   static const struct {
     const char* file;
     const char* reason;
@@ -182,8 +202,9 @@ TEST(SvgReader, ContentOutsideThePageNeitherPlotsNorShrinksTheFit) {
 
 // A file made only of symbols used is a drawing, not "no stroke".
 TEST(SvgReader, ASpriteFileIsADrawing) {
-  const Result<Drawing> r = Parse(Svg(R"~(<symbol id="a"><circle cx="5" cy="5" r="5"/></symbol><use href="#a"/><use href="#a" x="20"/>)~"),
-                                  DrawingFormat::Svg);
+  const Result<Drawing> r =
+      Parse(Svg(R"~(<symbol id="a"><circle cx="5" cy="5" r="5"/></symbol><use href="#a"/><use href="#a" x="20"/>)~"),
+            DrawingFormat::Svg);
   ASSERT_TRUE(r.ok()) << r.reason();
   EXPECT_EQ(r->strokes.Count(), 2u);
 }

@@ -37,7 +37,8 @@ TEST(SvgCss, SelectorsAndTheirSpecificity) {
       EXPECT_EQ(s.rules[0].selectors[0].specificity, c.specificity);
     }
   }
-  const CssSheet list = ParseStyleSheet("/* x { */ a, b { fill : red ; stroke: blue !important } @media print { c { } } d{}");
+  const CssSheet list =
+      ParseStyleSheet("/* x { */ a, b { fill : red ; stroke: blue !important } @media print { c { } } d{}");
   ASSERT_EQ(list.rules.size(), 2u);
   EXPECT_EQ(list.rules[0].selectors.size(), 2u);
   ASSERT_EQ(list.rules[0].declarations.size(), 2u);
@@ -84,7 +85,8 @@ TEST(SvgCascade, TheCascadeAsCssHasIt) {
        "currentColor is the element's own colour"},
       {R"(<style>.h { visibility: hidden }</style><g class="h"><rect id="t"/></g>)", true, false,
        "visibility by a class, inherited"},
-      {R"(<g visibility="hidden"><rect id="t" visibility="visible"/></g>)", true, true, "a visible child of a hidden group"},
+      {R"(<g visibility="hidden"><rect id="t" visibility="visible"/></g>)", true, true,
+       "a visible child of a hidden group"},
       {R"(<style>g > rect { fill: none }</style><g><rect id="t"/></g>)", false, true, "a child combinator"},
       {R"(<style>svg rect { fill: none }</style><g><rect id="t"/></g>)", false, true, "a descendant combinator"},
       {R"(<style>svg > rect { fill: none }</style><g><rect id="t"/></g>)", true, true, "not a child"},
@@ -148,31 +150,41 @@ TEST(SvgStyle, TextProperties) {
       {R"(<text id="t"/>)", {}, "initial values"},
       {R"(<text id="t" text-anchor="middle"/>)", {.anchor = SvgTextAnchor::Middle}, "text-anchor"},
       {R"(<text id="t" style="text-anchor: sideways"/>)", {}, "an unknown anchor is invalid"},
-      {R"(<text id="t" letter-spacing="0.1em" word-spacing="3px"/>)", {.letterSpacing = 2, .wordSpacing = 3}, "spacing in em"},
+      {R"(<text id="t" letter-spacing="0.1em" word-spacing="3px"/>)",
+       {.letterSpacing = 2, .wordSpacing = 3},
+       "spacing in em"},
       {R"(<text id="t" letter-spacing="10%"/>)", {}, "spacing in percent is invalid"},
       {R"(<text id="t" letter-spacing="normal" word-spacing="-1"/>)", {.wordSpacing = -1}, "normal; negative spacing"},
       {R"(<text id="t" baseline-shift="super"/>)", {.shift = 8}, "super: 0.4 em"},
       {R"(<text id="t" baseline-shift="sub"/>)", {.shift = -4}, "sub: 0.2 em down"},
       {R"(<text id="t" baseline-shift="25%"/>)", {.shift = 5}, "a percentage of the font size"},
-      {R"(<text id="t" font-size="10" baseline-shift="1em"/>)", {.shift = 10, .fontSize = 10}, "em of the element's own size"},
+      {R"(<text id="t" font-size="10" baseline-shift="1em"/>)",
+       {.shift = 10, .fontSize = 10},
+       "em of the element's own size"},
       {R"(<g baseline-shift="3"><text id="t"/></g>)", {}, "baseline-shift is not inherited"},
       {R"(<text id="t" dominant-baseline="central"/>)", {.baseline = SvgBaseline::Central}, "dominant-baseline"},
       {R"(<g dominant-baseline="hanging"><text id="t"/></g>)", {.baseline = SvgBaseline::Hanging}, "... inherited"},
-      {R"(<g alignment-baseline="middle"><text id="t" dominant-baseline="text-top"/></g>)", {.baseline = SvgBaseline::TextTop},
+      {R"(<g alignment-baseline="middle"><text id="t" dominant-baseline="text-top"/></g>)",
+       {.baseline = SvgBaseline::TextTop},
        "alignment-baseline reaches inside, where nothing else is said"},
       {R"(<text id="t" dominant-baseline="ideographic" alignment-baseline="mathematical"/>)",
-       {.baseline = SvgBaseline::Mathematical}, "alignment-baseline over dominant-baseline"},
-      {R"(<text id="t" text-decoration="underline overline dotted red"/>)", {.decoration = kUnderline | kOverline},
+       {.baseline = SvgBaseline::Mathematical},
+       "alignment-baseline over dominant-baseline"},
+      {R"(<text id="t" text-decoration="underline overline dotted red"/>)",
+       {.decoration = kUnderline | kOverline},
        "the lines of text-decoration"},
       {R"(<g text-decoration="underline"><text id="t"/></g>)", {}, "text-decoration is not inherited"},
       {R"(<text id="t" writing-mode="tb-rl"/>)", {.vertical = true}, "a vertical writing-mode"},
       {R"(<text id="t" font="italic small-caps bold condensed 15px/2 'Fira Sans', sans-serif"/>)",
-       {.family = "'Fira Sans', sans-serif", .weight = "bold", .style = "italic", .fontSize = 15}, "the font shorthand"},
+       {.family = "'Fira Sans', sans-serif", .weight = "bold", .style = "italic", .fontSize = 15},
+       "the font shorthand"},
       {R"(<text id="t" font-weight="bold" style="font: 12pt / 1.2 serif"/>)",
-       {.family = "serif", .weight = "normal", .style = "normal", .fontSize = 16}, "the shorthand sets what it leaves out"},
+       {.family = "serif", .weight = "normal", .style = "normal", .fontSize = 16},
+       "the shorthand sets what it leaves out"},
       {R"(<text id="t" font-family="serif" style="font: menu"/>)", {.family = "serif"}, "a system font is not read"},
       {R"(<text id="t" style="font: 700 9px Arial; font-weight: 300"/>)",
-       {.family = "Arial", .weight = "300", .style = "normal", .fontSize = 9}, "a longhand after the shorthand"},
+       {.family = "Arial", .weight = "300", .style = "normal", .fontSize = 9},
+       "a longhand after the shorthand"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);

@@ -15,8 +15,13 @@ std::string Shown(const SvgTextChars& c) {
     while (run + 1 < c.runStart.size() && c.runStart[run] == i) s += '|', ++run;
     if (i == c.codes.size()) break;
     const char32_t code = c.codes[i];
-    if (code < 0x80) s += char(code);
-    else s += "<" + std::to_string(unsigned(code)) + ">";
+    if (code < 0x80) {
+      s += char(code);
+    } else {  // appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "<" + std::string
+      s += '<';
+      s += std::to_string(unsigned(code));
+      s += '>';
+    }
   }
   return s;
 }
@@ -46,7 +51,8 @@ TEST(SvgTextContent, WhiteSpaceAsXmlSpaceSays) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
     std::vector<SvgTextRun> runs;
-    for (std::size_t i = 0; i < c.runs.size(); ++i) runs.push_back({c.runs[i].text, c.runs[i].preserve, std::uint32_t(i)});
+    for (std::size_t i = 0; i < c.runs.size(); ++i)
+      runs.push_back({c.runs[i].text, c.runs[i].preserve, std::uint32_t(i)});
     const SvgTextChars chars = CollapseWhiteSpace(runs);
     EXPECT_EQ(Shown(chars), c.chars);
     ASSERT_EQ(chars.span.size(), chars.codes.size());

@@ -73,13 +73,15 @@ TEST(SvgText, EachFaceIsChosenFromItsFamilyNames) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.attributes);
-    const std::string text = std::string(c.before) + R"~(<g><text x="10" y="50" font-size="20" )~" + c.attributes + ">Ag</text></g>";
+    const std::string text = std::string(c.before) + R"~(<g><text x="10" y="50" font-size="20" )~" + c.attributes +
+                             ">Ag</text></g>";
     const Read r = ReadText(text);
     EXPECT_EQ(PathText(r.outline), PathText(Set(c.face, U"Ag", 10, 50, 20)));
     EXPECT_TRUE(r.warnings.empty());
   }
   // Inherited from a group, overridden on a tspan.
-  const Read r = ReadText(R"~(<g font-family="serif" font-size="20"><text x="10" y="50">A<tspan font-family="monospace">g</tspan></text></g>)~");
+  const Read r = ReadText(
+      R"~(<g font-family="serif" font-size="20"><text x="10" y="50">A<tspan font-family="monospace">g</tspan></text></g>)~");
   Outline expected = Set(Face::Serif, U"A", 10, 50, 20);
   Place(expected, Face::Mono, U'g', 10 + AdvanceEm(Face::Serif, U'A') * 20, 50, 20);
   EXPECT_EQ(PathText(r.outline), PathText(expected));
@@ -95,7 +97,8 @@ TEST(SvgText, AnchorsPlaceEachChunkAtItsX) {
       {R"~(<text x="200" y="50" font-size="20">HAT</text>)~", 200, "start"},
       {R"~(<text x="200" y="50" font-size="20" text-anchor="middle">HAT</text>)~", 200 - w / 2, "middle"},
       {R"~(<text x="200" y="50" font-size="20" text-anchor="end">HAT</text>)~", 200 - w, "end"},
-      {R"~(<g style="text-anchor: end"><text x="200" y="50" font-size="20">HAT</text></g>)~", 200 - w, "inherited, from CSS"},
+      {R"~(<g style="text-anchor: end"><text x="200" y="50" font-size="20">HAT</text></g>)~", 200 - w,
+       "inherited, from CSS"},
       {R"~(<text x="200" y="50" font-size="20" text-anchor="end"><tspan>H</tspan>A<tspan font-size="20">T</tspan></text>)~",
        200 - w, "tspans without positions stay in one chunk"},
   };
@@ -114,7 +117,9 @@ TEST(SvgText, AnchorsPlaceEachChunkAtItsX) {
       R"~(<text font-size="20" text-anchor="middle"><tspan x="100" y="50">H</tspan><tspan x="300" y="150" text-anchor="end">AT</tspan></text>)~");
   Outline expected = Set(Face::Sans, U"H", 100 - Width(Face::Sans, U"H", 20) / 2, 50, 20);
   const Outline at = Set(Face::Sans, U"AT", 300 - Width(Face::Sans, U"AT", 20), 150, 20);
-  at.ForEachPiece([&](PieceKind k, PointF, const PointF* q) { k == PieceKind::Move ? expected.MoveTo(q[0]) : expected.LineTo(q[0]); });
+  at.ForEachPiece([&](PieceKind k, PointF, const PointF* q) {
+    k == PieceKind::Move ? expected.MoveTo(q[0]) : expected.LineTo(q[0]);
+  });
   EXPECT_EQ(PathText(chunks.outline), PathText(expected));
 }
 
@@ -130,7 +135,7 @@ TEST(SvgText, FontSizesInEveryUnitGiveCapitalsTwoThirdsOfAnEm) {
       {R"~(<text x="10" y="100" font-size="0.125in">H</text>)~", 12},
       {R"~(<text x="10" y="100" font-size="3.175mm">H</text>)~", 12},
       {R"~(<text x="10" y="100" font-size="0.3175cm">H</text>)~", 12},
-      {R"~(<text x="10" y="100" font-size="2em">H</text>)~", 32},     // of the initial 16 px
+      {R"~(<text x="10" y="100" font-size="2em">H</text>)~", 32},  // of the initial 16 px
       {R"~(<g font-size="40"><text x="10" y="100" font-size="50%">H</text></g>)~", 20},
       {R"~(<g font-size="40"><text x="10" y="100" font-size="0.5em">H</text></g>)~", 20},
       {R"~(<g font-size="40"><text x="10" y="100" font-size="1ex">H</text></g>)~", 20},
@@ -140,7 +145,8 @@ TEST(SvgText, FontSizesInEveryUnitGiveCapitalsTwoThirdsOfAnEm) {
       {R"~(<text x="10" y="100" style="font-size: 30px">H</text>)~", 30},
       {R"~(<text x="10" y="100">H</text>)~", 16},
       {R"~(<g transform="scale(2)"><text x="10" y="50" font-size="15">H</text></g>)~", 30},
-      {R"~(<svg width="400" height="200" viewBox="0 0 200 100"><text x="10" y="50" font-size="10">H</text></svg>)~", 20},
+      {R"~(<svg width="400" height="200" viewBox="0 0 200 100"><text x="10" y="50" font-size="10">H</text></svg>)~",
+       20},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -163,46 +169,68 @@ TEST(SvgText, PositionListsGoCharacterByCharacter) {
     std::vector<Glyph> glyphs;
     const char* why;
   } cases[] = {
-      {R"~(<text x="10 40 70" y="50">ABC</text>)~", {{U'A', 10, 50, 0}, {U'B', 40, 50, 0}, {U'C', 70, 50, 0}}, "x per character"},
-      {R"~(<text x="10" y="50 60">ABC</text>)~", {{U'A', 10, 50, 0}, {U'B', 10 + a, 60, 0}, {U'C', 10 + a + b, 60, 0}},
+      {R"~(<text x="10 40 70" y="50">ABC</text>)~",
+       {{U'A', 10, 50, 0}, {U'B', 40, 50, 0}, {U'C', 70, 50, 0}},
+       "x per character"},
+      {R"~(<text x="10" y="50 60">ABC</text>)~",
+       {{U'A', 10, 50, 0}, {U'B', 10 + a, 60, 0}, {U'C', 10 + a + b, 60, 0}},
        "a y for the first two, the last goes on from the second"},
       {R"~(<text x="10" y="50" dx="0 5 5" dy="0 -10 10">ABC</text>)~",
-       {{U'A', 10, 50, 0}, {U'B', 15 + a, 40, 0}, {U'C', 20 + a + b, 50, 0}}, "dx and dy add up"},
+       {{U'A', 10, 50, 0}, {U'B', 15 + a, 40, 0}, {U'C', 20 + a + b, 50, 0}},
+       "dx and dy add up"},
       {R"~(<text x="10" y="50" rotate="0 90">ABC</text>)~",
-       {{U'A', 10, 50, 0}, {U'B', 10 + a, 50, 90}, {U'C', 10 + a + b, 50, 90}}, "rotate's last value for the rest"},
-      {R"~(<text x="10 30 50" y="50">A<tspan>BC</tspan></text>)~", {{U'A', 10, 50, 0}, {U'B', 30, 50, 0}, {U'C', 50, 50, 0}},
+       {{U'A', 10, 50, 0}, {U'B', 10 + a, 50, 90}, {U'C', 10 + a + b, 50, 90}},
+       "rotate's last value for the rest"},
+      {R"~(<text x="10 30 50" y="50">A<tspan>BC</tspan></text>)~",
+       {{U'A', 10, 50, 0}, {U'B', 30, 50, 0}, {U'C', 50, 50, 0}},
        "a tspan's characters take the text's values"},
       {R"~(<text x="10 30 50" y="50">A<tspan x="100">BC</tspan></text>)~",
-       {{U'A', 10, 50, 0}, {U'B', 100, 50, 0}, {U'C', 50, 50, 0}}, "its own list wins as far as it goes"},
+       {{U'A', 10, 50, 0}, {U'B', 100, 50, 0}, {U'C', 50, 50, 0}},
+       "its own list wins as far as it goes"},
       {R"~(<text x="10" y="50" rotate="30">A<tspan rotate="0">B</tspan>C</text>)~",
-       {{U'A', 10, 50, 30}, {U'B', 10 + a, 50, 0}, {U'C', 10 + a + b, 50, 30}}, "rotate inherited round a tspan's own"},
+       {{U'A', 10, 50, 30}, {U'B', 10 + a, 50, 0}, {U'C', 10 + a + b, 50, 30}},
+       "rotate inherited round a tspan's own"},
       {R"~(<text x="10" y="50">A<tspan dy="-8">B</tspan>C</text>)~",
-       {{U'A', 10, 50, 0}, {U'B', 10 + a, 42, 0}, {U'C', 10 + a + b, 42, 0}}, "a dy stays for what follows"},
+       {{U'A', 10, 50, 0}, {U'B', 10 + a, 42, 0}, {U'C', 10 + a + b, 42, 0}},
+       "a dy stays for what follows"},
       {R"~(<text x="10" y="50">A<tspan baseline-shift="super">B</tspan>C</text>)~",
-       {{U'A', 10, 50, 0}, {U'B', 10 + a, 42, 0}, {U'C', 10 + a + b, 50, 0}}, "super: 0.4 em up for its span alone"},
+       {{U'A', 10, 50, 0}, {U'B', 10 + a, 42, 0}, {U'C', 10 + a + b, 50, 0}},
+       "super: 0.4 em up for its span alone"},
       {R"~(<text x="10" y="50">A<tspan baseline-shift="sub">B<tspan baseline-shift="-50%">C</tspan></tspan></text>)~",
-       {{U'A', 10, 50, 0}, {U'B', 10 + a, 54, 0}, {U'C', 10 + a + b, 64, 0}}, "sub 0.2 em down; shifts add up"},
+       {{U'A', 10, 50, 0}, {U'B', 10 + a, 54, 0}, {U'C', 10 + a + b, 64, 0}},
+       "sub 0.2 em down; shifts add up"},
       {R"~(<text x="10" y="50" dominant-baseline="hanging">AB</text>)~",
-       {{U'A', 10, 50 + 20 * kCapHeightEm, 0}, {U'B', 10 + a, 50 + 20 * kCapHeightEm, 0}}, "hanging from y"},
+       {{U'A', 10, 50 + 20 * kCapHeightEm, 0}, {U'B', 10 + a, 50 + 20 * kCapHeightEm, 0}},
+       "hanging from y"},
       {R"~(<text x="10" y="50" dominant-baseline="middle">A<tspan alignment-baseline="text-after-edge">B</tspan></text>)~",
-       {{U'A', 10, 50 + 20 * 7.0 / 32, 0}, {U'B', 10 + a, 50 - 20 * 0.2, 0}}, "middle of the lower case; the em box's bottom"},
-      {R"~(<text x="10" y="50" letter-spacing="5">AB</text>)~", {{U'A', 10, 50, 0}, {U'B', 15 + a, 50, 0}}, "letter-spacing"},
+       {{U'A', 10, 50 + 20 * 7.0 / 32, 0}, {U'B', 10 + a, 50 - 20 * 0.2, 0}},
+       "middle of the lower case; the em box's bottom"},
+      {R"~(<text x="10" y="50" letter-spacing="5">AB</text>)~",
+       {{U'A', 10, 50, 0}, {U'B', 15 + a, 50, 0}},
+       "letter-spacing"},
       {R"~(<text x="10" y="50" letter-spacing="0.25em" word-spacing="7">A B</text>)~",
-       {{U'A', 10, 50, 0}, {U'B', 10 + a + 5 + AdvanceEm(Face::Sans, U' ') * 20 + 5 + 7, 50, 0}}, "em spacing; word-spacing"},
-      {R"~(<text x="10" y="50" textLength="200">AB</text>)~", {{U'A', 10, 50, 0}, {U'B', 210 - b, 50, 0}},
+       {{U'A', 10, 50, 0}, {U'B', 10 + a + 5 + AdvanceEm(Face::Sans, U' ') * 20 + 5 + 7, 50, 0}},
+       "em spacing; word-spacing"},
+      {R"~(<text x="10" y="50" textLength="200">AB</text>)~",
+       {{U'A', 10, 50, 0}, {U'B', 210 - b, 50, 0}},
        "textLength spreads the spacing"},
-      {R"~(<text x="10" y="50">  A  <tspan>  B</tspan>  </text>)~", {{U'A', 10, 50, 0}, {U'B', 10 + a + AdvanceEm(Face::Sans, U' ') * 20, 50, 0}},
+      {R"~(<text x="10" y="50">  A  <tspan>  B</tspan>  </text>)~",
+       {{U'A', 10, 50, 0}, {U'B', 10 + a + AdvanceEm(Face::Sans, U' ') * 20, 50, 0}},
        "white space collapsed across tspans"},
-      {R"~(<text x="10" y="50" xml:space="preserve"> A</text>)~", {{U'A', 10 + AdvanceEm(Face::Sans, U' ') * 20, 50, 0}},
+      {R"~(<text x="10" y="50" xml:space="preserve"> A</text>)~",
+       {{U'A', 10 + AdvanceEm(Face::Sans, U' ') * 20, 50, 0}},
        "xml:space preserve keeps the leading space"},
       {R"~(<text x="10" y="50">A<tspan display="none">X</tspan><tspan visibility="hidden">Y</tspan>B</text>)~",
        {{U'A', 10, 50, 0}, {U'B', 10 + a + AdvanceEm(Face::Sans, U'Y') * 20, 50, 0}},
        "display:none takes no room, a hidden span keeps its room"},
-      {R"~(<text x="10" y="50" fill="none">A<tspan fill="black">B</tspan></text>)~", {{U'B', 10 + a, 50, 0}},
+      {R"~(<text x="10" y="50" fill="none">A<tspan fill="black">B</tspan></text>)~",
+       {{U'B', 10 + a, 50, 0}},
        "an unpainted text with a painted tspan"},
-      {R"~(<text x="10" y="50" visibility="hidden">A<tspan visibility="visible">B</tspan></text>)~", {{U'B', 10 + a, 50, 0}},
+      {R"~(<text x="10" y="50" visibility="hidden">A<tspan visibility="visible">B</tspan></text>)~",
+       {{U'B', 10 + a, 50, 0}},
        "a visible tspan in a hidden text"},
-      {R"~(<text x="10" y="50"><tspan systemLanguage="fr">X</tspan>AB</text>)~", {{U'A', 10, 50, 0}, {U'B', 10 + a, 50, 0}},
+      {R"~(<text x="10" y="50"><tspan systemLanguage="fr">X</tspan>AB</text>)~",
+       {{U'A', 10, 50, 0}, {U'B', 10 + a, 50, 0}},
        "a tspan whose conditions fail"},
   };
   for (const auto& c : cases) {
@@ -216,7 +244,8 @@ TEST(SvgText, PositionListsGoCharacterByCharacter) {
 }
 
 TEST(SvgText, TextPathsCarryTheirGlyphsAlongThePath) {
-  const std::string paths = R"~(<defs><path id="p" d="M20,80 L380,80"/><path id="t" d="M0,0 L360,0" transform="translate(20 80)"/>
+  const std::string paths =
+      R"~(<defs><path id="p" d="M20,80 L380,80"/><path id="t" d="M0,0 L360,0" transform="translate(20 80)"/>
       <path id="down" d="M200,10 V190" pathLength="90"/><path id="short" d="M20,80 h15"/></defs>)~";
   const double w = Width(Face::Sans, U"AB", 20), a = AdvanceEm(Face::Sans, U'A') * 20;
   Outline down;
@@ -227,8 +256,10 @@ TEST(SvgText, TextPathsCarryTheirGlyphsAlongThePath) {
     Outline expected;
     const char* why;
   } cases[] = {
-      {R"~(<text><textPath href="#p">AB</textPath></text>)~", Set(Face::Sans, U"AB", 20, 80, 20), "along a straight path"},
-      {R"~(<text><textPath xlink:href="#t">AB</textPath></text>)~", Set(Face::Sans, U"AB", 20, 80, 20), "the path's own transform"},
+      {R"~(<text><textPath href="#p">AB</textPath></text>)~", Set(Face::Sans, U"AB", 20, 80, 20),
+       "along a straight path"},
+      {R"~(<text><textPath xlink:href="#t">AB</textPath></text>)~", Set(Face::Sans, U"AB", 20, 80, 20),
+       "the path's own transform"},
       {R"~(<text text-anchor="middle"><textPath href="#p" startOffset="50%">AB</textPath></text>)~",
        Set(Face::Sans, U"AB", 200 - w / 2, 80, 20), "startOffset in percent, anchored at it"},
       {R"~(<text><textPath href="#down" startOffset="20">AB</textPath></text>)~", down,
@@ -259,8 +290,8 @@ TEST(SvgText, ShownWhereAViewerShowsIt) {
       {R"~(<text x="10" y="50" fill="none" stroke="black">H</text>)~", true, "stroked only: the same centre lines"},
       {R"~(<text x="10" y="50" fill="none">H</text>)~", false, "neither filled nor stroked"},
       {R"~(<text x="10" y="50" fill="none" stroke="black" stroke-width="0">H</text>)~", false, "a stroke of no width"},
-      {R"~(<text x="10" y="50" fill="url(#g)">H</text><linearGradient id="g"><stop offset="0"/></linearGradient>)~", true,
-       "a gradient with stops"},
+      {R"~(<text x="10" y="50" fill="url(#g)">H</text><linearGradient id="g"><stop offset="0"/></linearGradient>)~",
+       true, "a gradient with stops"},
       {R"~(<text x="10" y="50" fill-opacity="0">H</text>)~", false, "a fill of opacity 0"},
       {R"~(<g opacity="0"><text x="10" y="50">H</text></g>)~", false, "in a group of opacity 0"},
       {R"~(<text x="10" y="50"><tspan opacity="0">H</tspan></text>)~", false, "a tspan of opacity 0"},
@@ -286,7 +317,8 @@ TEST(SvgText, CutAtClipsAndViewportsAndPlacedInMarkers) {
   // Off the page: cut away.
   EXPECT_TRUE(ReadText(R"~(<text x="500" y="50">H</text>)~").outline.Empty());
   // A marker's text at the line's end.
-  const Read marked = ReadText(R"~(<marker id="m" markerUnits="userSpaceOnUse" overflow="visible"><text font-size="20">H</text></marker>
+  const Read marked =
+      ReadText(R"~(<marker id="m" markerUnits="userSpaceOnUse" overflow="visible"><text font-size="20">H</text></marker>
       <line x1="0" y1="0" x2="100" y2="50" stroke="black" marker-end="url(#m)"/>)~");
   Outline expected;
   expected.MoveTo({0, 0});
@@ -315,15 +347,19 @@ TEST(SvgText, DecorationLinesRunAlongTheirCharacters) {
 }
 
 TEST(SvgText, CharactersNoFaceHasAreLeftOutAndNamedOnce) {
-  const Read r = ReadText(
-      "<text x=\"10\" y=\"50\">a\xE2\x98\x83" "b\xF0\x9F\x98\x80\xE2\x98\x83</text><image width=\"5\" height=\"5\"/>"
-      "<text y=\"90\">\xE2\x9C\x93\xE2\x98\x85\xE2\x99\xA5\xE2\x98\xBA" "e\xCC\x81</text>");
-  EXPECT_EQ(r.warnings, (std::vector<std::string>{
-                            "text characters no face has are left out: U+2603 \"\xE2\x98\x83\", U+1F600 \"\xF0\x9F\x98\x80\", "
-                            "U+2713 \"\xE2\x9C\x93\", U+2605 \"\xE2\x98\x85\", U+2665 \"\xE2\x99\xA5\" and 2 more",
-                            "images are not plotted"}));
+  const Read r = ReadText("<text x=\"10\" y=\"50\">a\xE2\x98\x83"
+                          "b\xF0\x9F\x98\x80\xE2\x98\x83</text><image width=\"5\" height=\"5\"/>"
+                          "<text y=\"90\">\xE2\x9C\x93\xE2\x98\x85\xE2\x99\xA5\xE2\x98\xBA"
+                          "e\xCC\x81</text>");
+  EXPECT_EQ(r.warnings,
+            (std::vector<std::string>{
+                "text characters no face has are left out: U+2603 \"\xE2\x98\x83\", U+1F600 \"\xF0\x9F\x98\x80\", "
+                "U+2713 \"\xE2\x9C\x93\", U+2605 \"\xE2\x98\x85\", U+2665 \"\xE2\x99\xA5\" and 2 more",
+                "images are not plotted"}));
   // Left out, they take no room.
-  EXPECT_EQ(PathText(ReadText("<text x=\"10\" y=\"50\">a\xE2\x98\x83" "b</text>").outline),
+  EXPECT_EQ(PathText(ReadText("<text x=\"10\" y=\"50\">a\xE2\x98\x83"
+                              "b</text>")
+                         .outline),
             PathText(ReadText(R"~(<text x="10" y="50">ab</text>)~").outline));
 }
 
@@ -334,16 +370,21 @@ TEST(SvgText, WhatIsNotPlottedIsSaidOnce) {
     bool drawn;
   } cases[] = {
       {R"~(<text x="10" y="50" writing-mode="tb">AB</text><text y="80" style="writing-mode: vertical-rl">C</text>)~",
-       {"vertical text (writing-mode) is laid out in horizontal lines"}, true},
+       {"vertical text (writing-mode) is laid out in horizontal lines"},
+       true},
       {R"~(<clipPath id="c"><text y="50">AB</text></clipPath><rect width="50" height="50" clip-path="url(#c)"/>)~",
-       {"text in a clip path cuts everything away: single-stroke letters enclose nothing"}, false},
+       {"text in a clip path cuts everything away: single-stroke letters enclose nothing"},
+       false},
       {R"~(<flowRoot><flowRegion><rect width="90" height="40"/></flowRegion><flowPara>AB</flowPara></flowRoot>
           <text x="10" y="50">C</text>)~",
-       {"Inkscape's flowed text (flowRoot) is not plotted"}, true},
+       {"Inkscape's flowed text (flowRoot) is not plotted"},
+       true},
       {R"~(<defs><font id="f"><glyph unicode="A" d="M0 0L9 9"/></font></defs><text x="10" y="50" font-family="f">A</text>)~",
-       {"the file's own SVG fonts are not read: its text is drawn in the single-stroke faces"}, true},
+       {"the file's own SVG fonts are not read: its text is drawn in the single-stroke faces"},
+       true},
       {"<text x=\"10\" y=\"50\">A\xEE\x80\x80\xF3\xB0\x80\x80\xE2\x98\x83</text>",
-       {"text characters no face has are left out: U+E000, U+F0000, U+2603 \"\xE2\x98\x83\""}, true},  // private use: the code alone
+       {"text characters no face has are left out: U+E000, U+F0000, U+2603 \"\xE2\x98\x83\""},
+       true},  // private use: the code alone
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -377,7 +418,9 @@ TEST(SvgText, EndlessTextStopsAtTheLimits) {
   body = path + "\"/></defs>";
   for (int i = 0; i < 6; ++i) body += "<text><textPath href=\"#p\">A</textPath></text>";
   const Read r = ReadText(body, "", options);
-  EXPECT_EQ(r.warnings, std::vector<std::string>{"text paths of more than 4 million chords in all are not followed: their text is not plotted"});
+  EXPECT_EQ(r.warnings,
+            std::vector<std::string>{
+                "text paths of more than 4 million chords in all are not followed: their text is not plotted"});
   int moves = 0;
   r.outline.ForEachPiece([&](PieceKind k, PointF, const PointF*) { moves += k == PieceKind::Move; });
   EXPECT_EQ(moves, 5 * 3);  // five As

@@ -29,9 +29,9 @@ TEST(SvgTransform, EveryFormAndListSyntax) {
       {"skewY(45)", "10,10"},
       {"skewX(45)", "10,0"},
       {"matrix(0 1 -1 0 3 4)", "3,14"},
-      {"translate(1,0)scale(2)", "21,0"},        // no blank between them
-      {"translate(1,0) , scale(2)", "21,0"},     // a comma between them
-      {"scale(2) translate(1,0)", "22,0"},       // the last applies first
+      {"translate(1,0)scale(2)", "21,0"},     // no blank between them
+      {"translate(1,0) , scale(2)", "21,0"},  // a comma between them
+      {"scale(2) translate(1,0)", "22,0"},    // the last applies first
       {"  rotate( 90 ) ", "0,10"},
       {"translate(1e1 -1e1)", "20,-10"},
       // The CSS property's syntax.

@@ -76,10 +76,10 @@ TEST(Faces, BoldFromSixHundredOnItalicFromItsKeywords) {
     const char* style;
     Face face;
   } cases[] = {
-      {"599", "", Face::Serif},        {"600", "", Face::SerifBold},    {" 650.5 ", "", Face::SerifBold},
-      {"normal", "", Face::Serif},     {"lighter", "", Face::Serif},    {"BOLD", "", Face::SerifBold},
-      {"heavy", "", Face::Serif},      {"600px", "", Face::Serif},      {"", "normal", Face::Serif},
-      {"", "Italic", Face::SerifItalic}, {"", "slanted", Face::Serif},  {"700", "oblique", Face::SerifBoldItalic},
+      {"599", "", Face::Serif},          {"600", "", Face::SerifBold}, {" 650.5 ", "", Face::SerifBold},
+      {"normal", "", Face::Serif},       {"lighter", "", Face::Serif}, {"BOLD", "", Face::SerifBold},
+      {"heavy", "", Face::Serif},        {"600px", "", Face::Serif},   {"", "normal", Face::Serif},
+      {"", "Italic", Face::SerifItalic}, {"", "slanted", Face::Serif}, {"700", "oblique", Face::SerifBoldItalic},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.weight) + " / " + c.style);

@@ -77,7 +77,8 @@ std::string Utf8(char32_t c) {
   if (c < 0x80) s += char(c);
   else if (c < 0x800) s += {char(0xC0 | c >> 6), char(0x80 | (c & 0x3F))};
   else if (c < 0x10000) s += {char(0xE0 | c >> 12), char(0x80 | (c >> 6 & 0x3F)), char(0x80 | (c & 0x3F))};
-  else s += {char(0xF0 | c >> 18), char(0x80 | (c >> 12 & 0x3F)), char(0x80 | (c >> 6 & 0x3F)), char(0x80 | (c & 0x3F))};
+  else
+    s += {char(0xF0 | c >> 18), char(0x80 | (c >> 12 & 0x3F)), char(0x80 | (c >> 6 & 0x3F)), char(0x80 | (c & 0x3F))};
   return s;
 }
 
@@ -101,20 +102,14 @@ TEST(Glyphs, AdvancesComeFromTheBoundsOrTheMonoCell) {
     char32_t c;
     double em;
   } cases[] = {
-      {Face::Sans, U'H', 22 / 32.0},  // futural "H": bounds -11..11
-      {Face::Sans, U' ', 16 / 32.0},
-      {Face::Serif, U'H', 24 / 32.0},  // timesr: -12..12
-      {Face::SansBold, U'i', 9 / 32.0},
-      {Face::Sans, U'é', 18 / 32.0},    // e's: accents leave the base's advance
-      {Face::Sans, U'…', 24 / 32.0},    // three full stops of 8
-      {Face::Sans, U'ß', 34 / 32.0},    // "ss"
+      {Face::Sans, U'H', 22 / 32.0},                                     // futural "H": bounds -11..11
+      {Face::Sans, U' ', 16 / 32.0},    {Face::Serif, U'H', 24 / 32.0},  // timesr: -12..12
+      {Face::SansBold, U'i', 9 / 32.0}, {Face::Sans, U'é', 18 / 32.0},   // e's: accents leave the base's advance
+      {Face::Sans, U'…', 24 / 32.0},                                     // three full stops of 8
+      {Face::Sans, U'ß', 34 / 32.0},                                     // "ss"
       {Face::Sans, U'ď', 22.5 / 32.0},  // d's stem at 15 of 19, 1.5 to the apostrophe, 2 wide, 4 after
-      {Face::Mono, U'W', 0.6},
-      {Face::Mono, U'i', 0.6},
-      {Face::Mono, U' ', 0.6},
-      {Face::Mono, U'…', 0.6},
-      {Face::Mono, U'Ж', 0.6},
-      {Face::Sans, U'中', 0},  // missing
+      {Face::Mono, U'W', 0.6},          {Face::Mono, U'i', 0.6},        {Face::Mono, U' ', 0.6},
+      {Face::Mono, U'…', 0.6},          {Face::Mono, U'Ж', 0.6},        {Face::Sans, U'中', 0},  // missing
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(FaceAndChar(c.face, c.c));
@@ -134,7 +129,8 @@ TEST(Glyphs, MonoCentresEachCharacterInItsCellSqueezingWideOnes) {
   const Box i = BoxOf(StrokesOf(Face::Mono, U'i'));
   Box roman;
   for (const auto& stroke : DataOf(Face::Mono).font.Find(U'i')->strokes)
-    for (const HersheyPoint& p : stroke) roman = {std::min(roman.left, p.x / 32.0), 0, std::max(roman.right, p.x / 32.0), 0};
+    for (const HersheyPoint& p : stroke)
+      roman = {std::min(roman.left, p.x / 32.0), 0, std::max(roman.right, p.x / 32.0), 0};
   EXPECT_NEAR(i.right - i.left, roman.right - roman.left, 1e-12);
 }
 
@@ -157,9 +153,8 @@ TEST(Glyphs, GreekAndCyrillicLettersLikeLatinOnesHaveTheirStrokes) {
 }
 
 TEST(Glyphs, EveryGreekAndCyrillicLetterHasAGlyphOfItsOwn) {
-  const std::u32string alphabets[] = {
-      U"ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ", U"αβγδεζηθικλμνξοπρστυφχψω",
-      U"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ", U"абвгдеёжзийклмнопрстуфхцчшщъыьэюя"};
+  const std::u32string alphabets[] = {U"ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ", U"αβγδεζηθικλμνξοπρστυφχψω",
+                                      U"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ", U"абвгдеёжзийклмнопрстуфхцчшщъыьэюя"};
   for (const std::u32string& letters : alphabets) {
     std::vector<Strokes> seen;
     for (const char32_t c : letters) {
@@ -183,7 +178,7 @@ TEST(Glyphs, AGreekAndACyrillicWordAreDrawnFromTheirFacesSlots) {
     Alphabet alphabet;
     std::string slots;
   } cases[] = {
-      {U"Θεός", Alphabet::Greek, "Heor"},        // ό is o with an acute: its base only here
+      {U"Θεός", Alphabet::Greek, "Heor"},  // ό is o with an acute: its base only here
       {U"Ψυχή", Alphabet::Greek, "Wtvg"},
       {U"Жылтый", Alphabet::Cyrillic, "H&lt&e"},  // letters in punctuation slots
       {U"Съезд", Alphabet::Cyrillic, "S|{zd"},
@@ -243,14 +238,14 @@ TEST(Glyphs, AccentedLettersAreTheirBaseWithTheRightMarkOverIt) {
     char32_t c, base;
     const char* mark;
   } cases[] = {
-      {U'é', U'e', "acute above"},       {U'è', U'e', "grave above"},       {U'ê', U'e', "circumflex above"},
-      {U'ě', U'e', "caron above"},       {U'ë', U'e', "2 dots above"},      {U'å', U'a', "ring above"},
-      {U'ñ', U'n', "tilde above"},       {U'ō', U'o', "macron above"},      {U'ő', U'o', "double acute above"},
-      {U'ŭ', U'u', "breve above"},       {U'ç', U'c', "cedilla below"},     {U'ș', U's', "comma below"},
-      {U'ż', U'z', "1 dots above"},      {U'Á', U'A', "acute above"},       {U'Ž', U'Z', "caron above"},
-      {U'Ö', U'O', "2 dots above"},      {U'í', U'ı', "acute above"},       {U'ï', U'ı', "2 dots above"},
-      {U'ĵ', U'ȷ', "circumflex above"},  {U'Ё', U'Е', "2 dots above"},      {U'й', U'и', "breve above"},
-      {U'ά', U'α', "acute above"},       {U'ϋ', U'υ', "2 dots above"},
+      {U'é', U'e', "acute above"},      {U'è', U'e', "grave above"},   {U'ê', U'e', "circumflex above"},
+      {U'ě', U'e', "caron above"},      {U'ë', U'e', "2 dots above"},  {U'å', U'a', "ring above"},
+      {U'ñ', U'n', "tilde above"},      {U'ō', U'o', "macron above"},  {U'ő', U'o', "double acute above"},
+      {U'ŭ', U'u', "breve above"},      {U'ç', U'c', "cedilla below"}, {U'ș', U's', "comma below"},
+      {U'ż', U'z', "1 dots above"},     {U'Á', U'A', "acute above"},   {U'Ž', U'Z', "caron above"},
+      {U'Ö', U'O', "2 dots above"},     {U'í', U'ı', "acute above"},   {U'ï', U'ı', "2 dots above"},
+      {U'ĵ', U'ȷ', "circumflex above"}, {U'Ё', U'Е', "2 dots above"},  {U'й', U'и', "breve above"},
+      {U'ά', U'α', "acute above"},      {U'ϋ', U'υ', "2 dots above"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Utf8(c.c));
@@ -285,10 +280,10 @@ TEST(Glyphs, PunctuationAndSpacesHaveTheirAsciiStandIns) {
     char32_t c;
     std::u32string ascii;
   } cases[] = {
-      {U'‘', U"'"},  {U'’', U"'"},   {U'“', U"\""}, {U'”', U"\""},    {U'‚', U","},   {U'„', U",,"},
-      {U'–', U"-"},  {U'—', U"-"},   {U'−', U"-"},  {U'…', U"..."},   {0x00A0, U" "}, {0x2009, U" "},
-      {U'«', U"<<"}, {U'ß', U"ss"},  {U'Æ', U"AE"}, {U'Ŀ', U"L·"},    {U'ſ', U"s"},   {U'\t', U" "},
-      {0x00AD, U""}, {0x200B, U""},  {0xFEFF, U""},  // invisible: no advance, no strokes
+      {U'‘', U"'"},  {U'’', U"'"},  {U'“', U"\""}, {U'”', U"\""},  {U'‚', U","},   {U'„', U",,"},
+      {U'–', U"-"},  {U'—', U"-"},  {U'−', U"-"},  {U'…', U"..."}, {0x00A0, U" "}, {0x2009, U" "},
+      {U'«', U"<<"}, {U'ß', U"ss"}, {U'Æ', U"AE"}, {U'Ŀ', U"L·"},  {U'ſ', U"s"},   {U'\t', U" "},
+      {0x00AD, U""}, {0x200B, U""}, {0xFEFF, U""},  // invisible: no advance, no strokes
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Utf8(c.c));
@@ -356,7 +351,7 @@ TEST(Glyphs, RunsAddTheSpacingAfterEveryCharacterAndAddUp) {
     double letter, word;
     int letters, words;
   } cases[] = {
-      {U"a a", 0, 0, 0, 0},      {U"a a", 0.1, 0, 3, 0},  {U"a a", 0, 0.25, 0, 1},
+      {U"a a", 0, 0, 0, 0},           {U"a a", 0.1, 0, 3, 0},       {U"a a", 0, 0.25, 0, 1},
       {U"a\u00A0a", 0.1, 0.25, 3, 1}, {U"a\u2009a", 0, 0.25, 0, 0},  // a thin space is no word separator
       {U"a a", -0.05, -0.1, 3, 1},
   };
@@ -378,9 +373,8 @@ TEST(Glyphs, EveryCharacterOfTheTableIsDrawnInEveryFace) {
       SCOPED_TRACE(FaceAndChar(Face(f), r.code));
       ASSERT_TRUE(HasGlyph(r.code));
       const Strokes s = StrokesOf(Face(f), r.code);
-      const bool blank = r.mark == Mark::None && std::all_of(r.parts.begin(), r.parts.end(), [](char32_t c) {
-                           return c == U' ';
-                         });
+      const bool blank = r.mark == Mark::None &&
+                         std::all_of(r.parts.begin(), r.parts.end(), [](char32_t c) { return c == U' '; });
       EXPECT_EQ(s.empty(), blank);
       const double advance = AdvanceEm(Face(f), r.code);
       EXPECT_GE(advance, 0);

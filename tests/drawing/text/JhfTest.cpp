@@ -1,4 +1,4 @@
-#include "drawing/text/Jhf.h"
+#include "hershey/Jhf.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@ struct HersheyPoint {
 };
 
 struct HersheyGlyph {
-  std::int8_t left = 0, right = 0;                   // bounds: the advance is right - left
+  std::int8_t left = 0, right = 0;                 // bounds: the advance is right - left
   std::vector<std::vector<HersheyPoint>> strokes;  // pen-down polylines, none empty
 };
 
@@ -24,9 +24,7 @@ struct HersheyFont {
   std::vector<HersheyGlyph> glyphs;  // glyphs[i] is the character 32 + i
 
   // The glyph of an ASCII character, or nullptr where the font has no record for it.
-  const HersheyGlyph* Find(char32_t c) const {
-    return c >= 32 && c - 32 < glyphs.size() ? &glyphs[c - 32] : nullptr;
-  }
+  const HersheyGlyph* Find(char32_t c) const { return c >= 32 && c - 32 < glyphs.size() ? &glyphs[c - 32] : nullptr; }
 };
 
 // Reads records until the text ends or a record is malformed (a bad number or count, a record
