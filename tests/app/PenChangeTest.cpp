@@ -33,7 +33,9 @@ protected:
       shown();
       const PlotRun* run = M().demo.plots.innermost;
       if (run && run->paused && run->pauseWanted && whenPaused)
-        QTimer::singleShot(0, form.get(), [this] { if (whenPaused) whenPaused(); });
+        QTimer::singleShot(0, form.get(), [this] {
+          if (whenPaused) whenPaused();
+        });
     };
   }
   std::string Caption() const { return form->windowTitle().toStdString(); }
@@ -59,8 +61,8 @@ TEST_F(PenChangeTest, ThePlotPausesAtEachChangeOfPenAndResumeGoesOnWithIt) {
     const PlotRun* run = M().demo.plots.innermost;
     ASSERT_TRUE(run && run->penChange);
     const std::size_t part = run->penPart;
-    const std::string change = " · paused for pen " + std::to_string(part + 1) + " of 4 (" +
-                               plan.pens[part].ink.name + "): Resume goes on with it";
+    const std::string change = " · paused for pen " + std::to_string(part + 1) + " of 4 (" + plan.pens[part].ink.name +
+                               "): Resume goes on with it";
     EXPECT_TRUE(Caption().ends_with(change)) << Caption();
     EXPECT_TRUE(Summary().ends_with(change)) << Summary();
     EXPECT_EQ(form->drawings.pauseItem->text().toStdString(), "Resume the plot");
