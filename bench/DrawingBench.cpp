@@ -110,9 +110,9 @@ void Info(benchmark::State& state, const std::string& path, bool sort, const Hid
 
 void BM_InfoHpgl(benchmark::State& s) { Info(s, gFiles->hpgl, false); }
 void BM_InfoSvg(benchmark::State& s) { Info(s, gFiles->svg, false); }
-// Strokes of four colours would be hidden where they cross (hiding's own benchmark): here every
-// outline is read, as for the one colour, to weigh the pens alone.
-void BM_InfoSvgPens(benchmark::State& s) { Info(s, gFiles->svgPens, false, {.hide = false}); }
+// Strokes of four colours and one width hide nothing of each other: read as the program reads
+// them, covered lines hidden, and planned pen by pen.
+void BM_InfoSvgPens(benchmark::State& s) { Info(s, gFiles->svgPens, false); }
 void BM_InfoHpglSorted(benchmark::State& s) { Info(s, gFiles->hpgl, true); }
 void BM_InfoGcode(benchmark::State& s) { Info(s, gFiles->gcode, false); }
 BENCHMARK(BM_InfoHpgl)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 #include "drawing/model/Limits.h"
@@ -215,18 +216,26 @@ double SpacingOf(const OcclusionScene& scene, const IntPlane& plane, const Seen&
 }  // namespace
 
 bool AnyCover(const OcclusionScene& scene) {
-  // Strokes of one colour hide nothing of each other, nor of text of that colour: only a fill, or
-  // a stroke over something of another colour, can hide anything.
-  bool stroke = false, other = false;
-  std::uint32_t rgb = 0;
+  // A stroke hides nothing of strokes and text of its own colour, nor of strokes as wide as it or
+  // wider (Covered): only a fill, or a stroke over a narrower line of another colour, can hide
+  // anything. Per colour, the widest covering stroke and the narrowest line.
+  std::unordered_map<std::uint32_t, std::pair<double, double>> widths;  // colour: widest, narrowest
   for (const OcclusionItem& item : scene.items) {
-    if (Covers(item)) {
-      if (item.kind == OcclusionItem::Kind::Fill || (stroke && item.rgb != rgb)) return true;
-      stroke = true, rgb = item.rgb;
-    }
-    if (!item.lines.empty() && (item.rgb != scene.items.front().rgb)) other = true;
+    if (Covers(item) && item.kind == OcclusionItem::Kind::Fill) return true;
+    auto [it, added] = widths.try_emplace(item.rgb, -1.0, INFINITY);
+    if (Covers(item)) it->second.first = std::max(it->second.first, item.width);
+    if (!item.lines.empty()) it->second.second = std::min(it->second.second, item.width);
   }
-  return stroke && other;
+  // The two widest strokes of different colours: each colour is covered by the widest of another.
+  std::uint32_t topColour = 0;
+  double top = -1, second = -1;
+  for (const auto& [rgb, w] : widths) {
+    if (w.first > top) second = top, top = w.first, topColour = rgb;
+    else if (w.first > second) second = w.first;
+  }
+  for (const auto& [rgb, w] : widths)
+    if ((rgb == topColour ? second : top) > w.second) return true;
+  return false;
 }
 
 OcclusionResult Occlude(const OcclusionScene& scene, const HidingOptions& options) {

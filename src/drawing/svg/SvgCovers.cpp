@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <unordered_map>
+#include <utility>
 
 #include "drawing/model/Bezier.h"
 #include "drawing/svg/SvgClip.h"
@@ -148,18 +150,39 @@ struct Builder {
 }  // namespace
 
 bool MayHide(const SvgTree& tree) {
-  // A stroke hides nothing of the strokes and text of its own colour; any fill's outline it does.
-  bool stroke = false, first = true, other = false;
-  std::uint32_t rgb = 0;
+  // As AnyCover rules on the scene, from the paints alone: any opaque fill may hide; a stroke
+  // only a narrower line (a fill's outline, text: none wide) of another colour.
+  std::unordered_map<std::uint32_t, std::pair<double, double>> widths;  // colour: widest, narrowest
+  auto line = [&](std::uint32_t rgb, double width) {
+    auto& w = widths.try_emplace(rgb, -1.0, INFINITY).first->second;
+    w.second = std::min(w.second, width);
+  };
   for (const SvgNode& n : tree.nodes) {
     if (n.kind != SvgNode::Kind::Path) continue;
     const SvgNodePaint& p = n.paint;
+    if (p.lines) {
+      line(p.strokeRgb, 0);
+      continue;
+    }
     if (p.fill && p.fillOpaque) return true;
-    if (p.fill || (!first && p.strokeRgb != rgb)) other = true;
-    if (first) rgb = p.strokeRgb, first = false;
-    if (p.stroke && p.strokeOpaque && !p.lines) stroke = true;
+    if (p.fill && !p.stroke) line(p.fillRgb, 0);
+    if (!p.stroke) continue;
+    const double width = p.width * std::sqrt(std::abs(n.transform.Determinant()));
+    line(p.strokeRgb, width);
+    if (p.strokeOpaque && width > 0) {
+      auto& w = widths[p.strokeRgb];
+      w.first = std::max(w.first, width);
+    }
   }
-  return stroke && other;
+  std::uint32_t topColour = 0;
+  double top = -1, second = -1;
+  for (const auto& [rgb, w] : widths) {
+    if (w.first > top) second = top, top = w.first, topColour = rgb;
+    else if (w.first > second) second = w.first;
+  }
+  for (const auto& [rgb, w] : widths)
+    if ((rgb == topColour ? second : top) > w.second) return true;
+  return false;
 }
 
 OcclusionScene CoverScene(const SvgTree& tree, double tolerance) {

@@ -5,7 +5,7 @@
 #include "drawing/occlude/Occlusion.h"
 #include "drawing/svg/SvgTree.h"
 
-// Whether any path may hide another: an opaque fill, or opaque strokes of two colours (or
-// one over text of another).
+// Whether any path may hide another: an opaque fill, or an opaque stroke over a narrower line
+// of another colour (text, a fill's outline, a thinner stroke).
 bool MayHide(const SvgTree& tree);
 OcclusionScene CoverScene(const SvgTree& tree, double tolerance);

@@ -55,6 +55,7 @@ TEST(SvgHiding, WhatCoversTheLineUnderIt) {
       {"no hole by the non-zero rule", R"~(<path fill="red" d="M30,30 h40 v40 h-40 z M45,45 h10 v10 h-10 z"/>)~", true},
       {"a thick stroke of another colour", R"~(<line x1="50" y1="0" x2="50" y2="100" stroke="red" stroke-width="6"/>)~",
        true, 48},
+      {"a stroke of another colour as wide", R"~(<line x1="50" y1="0" x2="50" y2="100" stroke="red"/>)~", false, 50},
       {"text", R"~(<text x="40" y="55" font-size="20">H</text>)~", false},
   };
   for (const auto& c : cases) {
@@ -88,6 +89,17 @@ TEST(SvgHiding, StrokesAloneAreDrawnAsBefore) {
   const std::string svg = Doc(
       R"~(<path d="M0,0 C30,80 60,80 100,0" stroke="black" fill="none"/><line x1="0" y1="20" x2="100" y2="20" stroke="black" stroke-width="5"/>)~");
   EXPECT_EQ(Drawn(svg, nullptr, SvgReadOptions{}), Drawn(svg));
+}
+
+// Lines of one width in several colours (a plan of several pens) hide nothing of each other, and
+// the stage is not even entered.
+TEST(SvgHiding, CrossingLinesOfOneWidthAreDrawnAsBefore) {
+  const std::string svg = Doc(
+      R"~(<line x1="0" y1="50" x2="100" y2="50" stroke="black"/><line x1="50" y1="0" x2="50" y2="100" stroke="red"/>)~");
+  const ReadOutcome r = ReadSvg(svg, SvgReadOptions{});
+  ASSERT_TRUE(r.ok());
+  EXPECT_EQ(PathText(r->outline), Drawn(svg));
+  EXPECT_FALSE(r->hiding.applied);
 }
 
 TEST(SvgHiding, MarkersCoverToo) {
