@@ -19,7 +19,7 @@ repo=$(realpath "$(dirname "$0")/..")
 FUZZ_S=${FUZZ_S:-60}
 FUZZ_PARALLEL=${FUZZ_PARALLEL:-4}
 FUZZ_JOBS=${FUZZ_JOBS:-1}
-FUZZ_TARGETS=${FUZZ_TARGETS:-svg hpgl gcode format pipeline fitting}
+FUZZ_TARGETS=${FUZZ_TARGETS:-svg hpgl gcode format pipeline fitting occlusion}
 # Faulty inputs run again alone, the smallest of each kind, to find their kind and place.
 FUZZ_TRIAGE=${FUZZ_TRIAGE:-20}
 # SVG files of the system's packages taken as seeds as well, at most.
@@ -50,7 +50,7 @@ add_seeds() {
 make_seeds() {
   local s=$fb/seeds fx=$repo/tests/fixtures
   rm -rf "$s"
-  mkdir -p "$s"/{tables,svg,hpgl,gcode,format,pipeline,fitting}
+  mkdir -p "$s"/{tables,svg,hpgl,gcode,format,pipeline,fitting,occlusion}
   local p
   for p in drawing_svg_tests drawing_hpgl_tests drawing_gcode_tests drawing_tests; do
     if ! GRYX_TABLE_SEEDS=$s/tables "$tb/tests/$p" --gtest_brief=1 >>"$fb/logs/table-seeds.log" 2>&1; then
@@ -73,8 +73,10 @@ make_seeds() {
   done
   # The fitting target's bytes are an outline's pieces, no file's: it starts from random bytes,
   # long enough for a few pieces (from nothing, libFuzzer would try inputs of a few bytes only).
+  # So are the occlusion target's: a scene of shapes.
   for n in 16 64 256 1024 4096; do
     head -c "$n" /dev/urandom >"$s/fitting/random-$n"
+    head -c "$n" /dev/urandom >"$s/occlusion/random-$n"
   done
   for t in format pipeline fitting; do
     add_seeds "$s/$t" kept "$fx/fuzz/$t"/*
