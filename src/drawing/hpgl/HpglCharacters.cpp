@@ -14,7 +14,7 @@ constexpr const char* kFontsIgnored =
 
 // The command's numbers, however many, quoted strings passed over: the character commands
 // check their own counts, and a plotter ignores one it cannot use.
-HpglArgs Numbers(HpglRun& run) {
+HpglArgs Numbers(HpglInterpreter& run) {
   HpglArgs a;
   for (;;) {
     double v;
@@ -27,7 +27,7 @@ HpglArgs Numbers(HpglRun& run) {
   return a;
 }
 
-void Ignored(HpglRun& run, const HpglArgs& a) {
+void Ignored(HpglInterpreter& run, const HpglArgs& a) {
   run.Warn(std::string(run.name) + " with " + std::to_string(a.n) + (a.n == 1 ? " parameter" : " parameters") +
            " is ignored");
 }
@@ -38,7 +38,7 @@ void CarriageReturnHere(HpglState& s) {
   s.label.leftAt = s.pen;
 }
 
-void Direction(HpglRun& run, bool relative) {
+void Direction(HpglInterpreter& run, bool relative) {
   const HpglArgs a = Numbers(run);
   if (a.unusable) return run.IgnoreCommand();
   HpglLabelState& l = run.state.label;
@@ -53,7 +53,7 @@ void Direction(HpglRun& run, bool relative) {
   CarriageReturnHere(run.state);
 }
 
-void Size(HpglRun& run, HpglCharacterSize::Kind kind) {
+void Size(HpglInterpreter& run, HpglCharacterSize::Kind kind) {
   const HpglArgs a = Numbers(run);
   if (a.unusable) return run.IgnoreCommand();
   HpglCharacterSize& size = run.state.label.size;
@@ -69,7 +69,7 @@ void Size(HpglRun& run, HpglCharacterSize::Kind kind) {
 
 // SD and AD: kind and value pairs; 2 spacing, 3 pitch, 4 height, 5 posture are read, the
 // symbol set, weight and typeface only checked for what the stroke font draws anyway.
-void DefineFont(HpglRun& run, int which) {
+void DefineFont(HpglInterpreter& run, int which) {
   const HpglArgs a = Numbers(run);
   if (a.unusable) return run.IgnoreCommand();
   if (a.n % 2) return Ignored(run, a);
@@ -103,20 +103,20 @@ bool ActsInLabel(char c) { return c == '\r' || c == '\n' || c == '\b' || static_
 
 }  // namespace
 
-void LabelText(HpglRun& run, const HpglArgs&) {
+void LabelText(HpglInterpreter& run, const HpglArgs&) {
   bool terminated;
   const std::string_view text = run.tokens.TakeText(run.state.label.terminator, terminated);
   run.PlotLabel(text, terminated && ActsInLabel(run.state.label.terminator));
 }
 
-void BufferLabel(HpglRun& run, const HpglArgs&) {
+void BufferLabel(HpglInterpreter& run, const HpglArgs&) {
   run.UnsupportedLabel(run.name);
   run.tokens.SkipText(run.state.label.terminator);
 }
 
 // DT t[,mode]: mode 0 prints a printing terminator, 1 does not; without a mode, HP-GL/2 does not
 // and the older plotters do.
-void DefineTerminator(HpglRun& run, const HpglArgs&) {
+void DefineTerminator(HpglInterpreter& run, const HpglArgs&) {
   HpglLabelState& l = run.state.label;
   const char c = run.tokens.TakeCharacter();
   l.terminator = c ? c : kEtx;
@@ -126,19 +126,19 @@ void DefineTerminator(HpglRun& run, const HpglArgs&) {
   l.terminatorPrinted = a.n > 0 ? std::lround(a.v[0]) == 0 : !run.tokens.Hpgl2();
 }
 
-void AbsoluteSize(HpglRun& run, const HpglArgs&) { Size(run, HpglCharacterSize::Absolute); }
-void RelativeSize(HpglRun& run, const HpglArgs&) { Size(run, HpglCharacterSize::Relative); }
-void AbsoluteDirection(HpglRun& run, const HpglArgs&) { Direction(run, false); }
-void RelativeDirection(HpglRun& run, const HpglArgs&) { Direction(run, true); }
+void AbsoluteSize(HpglInterpreter& run, const HpglArgs&) { Size(run, HpglCharacterSize::Absolute); }
+void RelativeSize(HpglInterpreter& run, const HpglArgs&) { Size(run, HpglCharacterSize::Relative); }
+void AbsoluteDirection(HpglInterpreter& run, const HpglArgs&) { Direction(run, false); }
+void RelativeDirection(HpglInterpreter& run, const HpglArgs&) { Direction(run, true); }
 
-void CharacterSlant(HpglRun& run, const HpglArgs&) {
+void CharacterSlant(HpglInterpreter& run, const HpglArgs&) {
   const HpglArgs a = Numbers(run);
   if (a.unusable) return run.IgnoreCommand();
   if (a.n > 1) return Ignored(run, a);
   run.state.label.slant = a.Or(0, 0);
 }
 
-void LabelOrigin(HpglRun& run, const HpglArgs&) {
+void LabelOrigin(HpglInterpreter& run, const HpglArgs&) {
   const HpglArgs a = Numbers(run);
   if (a.unusable) return run.IgnoreCommand();
   const long origin = std::lround(a.Or(0, 1));
@@ -149,7 +149,7 @@ void LabelOrigin(HpglRun& run, const HpglArgs&) {
   CarriageReturnHere(run.state);
 }
 
-void ExtraSpace(HpglRun& run, const HpglArgs&) {
+void ExtraSpace(HpglInterpreter& run, const HpglArgs&) {
   const HpglArgs a = Numbers(run);
   if (a.unusable) return run.IgnoreCommand();
   if (a.n > 2) return Ignored(run, a);
@@ -158,7 +158,7 @@ void ExtraSpace(HpglRun& run, const HpglArgs&) {
 
 // CP spaces, lines: cells along the label and lines up from the pen, a line feed moving the
 // carriage-return point with it; CP; a carriage return and a line feed.
-void CharacterPlot(HpglRun& run, const HpglArgs&) {
+void CharacterPlot(HpglInterpreter& run, const HpglArgs&) {
   const HpglArgs a = Numbers(run);
   if (a.unusable) return run.IgnoreCommand();
   HpglState& s = run.state;
@@ -176,37 +176,37 @@ void CharacterPlot(HpglRun& run, const HpglArgs&) {
   if (s.penDown) run.pen.Dot(s.pen);
 }
 
-void StandardFont(HpglRun& run, const HpglArgs&) { DefineFont(run, 0); }
-void AlternateFont(HpglRun& run, const HpglArgs&) { DefineFont(run, 1); }
+void StandardFont(HpglInterpreter& run, const HpglArgs&) { DefineFont(run, 0); }
+void AlternateFont(HpglInterpreter& run, const HpglArgs&) { DefineFont(run, 1); }
 
-void SelectFont(HpglRun& run, const HpglArgs&) {
+void SelectFont(HpglInterpreter& run, const HpglArgs&) {
   run.tokens.SkipParams();
   run.state.label.font = run.name[1] == 'A' ? 1 : 0;
 }
 
 // CS and CA: character sets other than set 0 (ASCII) are drawn as the stroke font has them.
-void CharacterSet(HpglRun& run, const HpglArgs&) {
+void CharacterSet(HpglInterpreter& run, const HpglArgs&) {
   const HpglArgs a = Numbers(run);
   if (a.unusable) return run.IgnoreCommand();
   if (a.Or(0, 0) != 0) run.Warn(kFontsIgnored);
 }
 
-void FontChoice(HpglRun& run, const HpglArgs&) {
+void FontChoice(HpglInterpreter& run, const HpglArgs&) {
   run.tokens.SkipParams();
   run.Warn(kFontsIgnored);
 }
 
 // SM c: c at every point of the moves after it; SM; ends symbol mode.
-void SymbolMode(HpglRun& run, const HpglArgs&) {
+void SymbolMode(HpglInterpreter& run, const HpglArgs&) {
   const char c = run.tokens.TakeCharacter();
   run.state.label.symbol = c;
   if (c) run.tokens.SkipParams();
 }
 
 // Text for the plotter's display, not the paper.
-void DisplayText(HpglRun& run, const HpglArgs&) { run.tokens.SkipText(run.state.label.terminator); }
+void DisplayText(HpglInterpreter& run, const HpglArgs&) { run.tokens.SkipText(run.state.label.terminator); }
 
-void LabelSetting(HpglRun& run, const HpglArgs&) {
+void LabelSetting(HpglInterpreter& run, const HpglArgs&) {
   run.UnsupportedLabel(run.name);
   run.tokens.SkipParams();
 }

@@ -5,7 +5,7 @@
 
 #include "drawing/text/Glyphs.h"
 #include "drawing/hpgl/HpglLabel.h"
-#include "drawing/hpgl/HpglRun.h"
+#include "drawing/hpgl/HpglInterpreter.h"
 #include "drawing/text/LabelText.h"
 
 namespace {
@@ -35,12 +35,12 @@ PointF Moved(PointF p, PointF d, double by) { return {p.x + d.x * by, p.y + d.y 
 
 }  // namespace
 
-void HpglRun::CarriageReturnFromPen() {
+void HpglInterpreter::CarriageReturnFromPen() {
   HpglLabelState& l = state.label;
   if (!(l.leftAt && *l.leftAt == state.pen)) l.carriageReturn = state.pen;
 }
 
-void HpglRun::PlotLabel(std::string_view bytes, bool terminated) {
+void HpglInterpreter::PlotLabel(std::string_view bytes, bool terminated) {
   HpglLabelState& l = state.label;
   CarriageReturnFromPen();
   const LabelText text(bytes,
@@ -89,7 +89,7 @@ void HpglRun::PlotLabel(std::string_view bytes, bool terminated) {
   }
 }
 
-void HpglRun::PlotSymbol() {
+void HpglInterpreter::PlotSymbol() {
   HpglLabelState& l = state.label;
   const HpglLabelState kept = l;
   l.origin = 5;
@@ -102,7 +102,7 @@ void HpglRun::PlotSymbol() {
 // The glyph's ink centred in the character's width, a capital as high as the character; ink
 // wider than the character (M, W, m) is narrowed to it, so that every character keeps to its
 // cell as a plotter's own font does. False for a glyph without ink.
-bool HpglRun::PlotCharacter(char32_t c, PointF cell, const LabelFrame& f) {
+bool HpglInterpreter::PlotCharacter(char32_t c, PointF cell, const LabelFrame& f) {
   glyph_.Clear();
   AppendGlyph(Face::Sans, c, Affine{}, glyph_);
   if (glyph_.Empty()) return false;
@@ -129,7 +129,7 @@ bool HpglRun::PlotCharacter(char32_t c, PointF cell, const LabelFrame& f) {
   return true;
 }
 
-void HpglRun::MissingCharacter(char32_t c) {
+void HpglInterpreter::MissingCharacter(char32_t c) {
   if (missingSeen_.empty()) {
     missingSeen_.resize(kLastCode + 1);
     missingSlot_ = out.warnings.texts.size();
@@ -141,7 +141,7 @@ void HpglRun::MissingCharacter(char32_t c) {
   ++missingCount_;
 }
 
-std::string HpglRun::MissingWarning() const {
+std::string HpglInterpreter::MissingWarning() const {
   std::string s = "label characters not in the stroke font are left out: ";
   for (std::size_t i = 0; i < missing_.size(); ++i) s += (i ? ", " : "") + NamedCharacter(missing_[i]);
   if (missingCount_ > missing_.size()) s += " and " + std::to_string(missingCount_ - missing_.size()) + " more";

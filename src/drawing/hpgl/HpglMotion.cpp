@@ -17,7 +17,7 @@ PointF Plus(PointF a, PointF d) { return {a.x + d.x, a.y + d.y}; }
 // From the pen through m to e (plotter units), the circle found in current units. Three points
 // on a line make a line to e; an end on the start makes the circle whose diameter runs from the
 // start to m.
-void ThreePointArc(HpglRun& run, PointF m, PointF e, double tolerance) {
+void ThreePointArc(HpglInterpreter& run, PointF m, PointF e, double tolerance) {
   const PointF s = run.state.pen;
   if (s == e) {
     if (!(m == s)) run.Arc({(s.x + m.x) / 2, (s.y + m.y) / 2}, 360, tolerance);
@@ -40,7 +40,7 @@ void ThreePointArc(HpglRun& run, PointF m, PointF e, double tolerance) {
 }
 
 // PE data a plotter cannot use: the rest of the command is skipped.
-void Undecodable(HpglRun& run, std::size_t at, const char* reason) {
+void Undecodable(HpglInterpreter& run, std::size_t at, const char* reason) {
   run.tokens.Fault(at, reason);
   run.tokens.SkipPe();
   run.IgnoreCommand();
@@ -48,28 +48,28 @@ void Undecodable(HpglRun& run, std::size_t at, const char* reason) {
 
 }  // namespace
 
-void PlotAbsolute(HpglRun& run, const HpglArgs&) {
-  run.MovesThrough([](HpglRun& r) { r.state.relative = false; });
+void PlotAbsolute(HpglInterpreter& run, const HpglArgs&) {
+  run.MovesThrough([](HpglInterpreter& r) { r.state.relative = false; });
 }
 
-void PlotRelative(HpglRun& run, const HpglArgs&) {
-  run.MovesThrough([](HpglRun& r) { r.state.relative = true; });
+void PlotRelative(HpglInterpreter& run, const HpglArgs&) {
+  run.MovesThrough([](HpglInterpreter& r) { r.state.relative = true; });
 }
 
-void PenUpThrough(HpglRun& run, const HpglArgs&) {
-  run.MovesThrough([](HpglRun& r) { r.PenUp(); });
+void PenUpThrough(HpglInterpreter& run, const HpglArgs&) {
+  run.MovesThrough([](HpglInterpreter& r) { r.PenUp(); });
 }
 
-void PenDownThrough(HpglRun& run, const HpglArgs&) {
-  run.MovesThrough([](HpglRun& r) { r.PenDown(); });
+void PenDownThrough(HpglInterpreter& run, const HpglArgs&) {
+  run.MovesThrough([](HpglInterpreter& r) { r.PenDown(); });
 }
 
-void BezierAbsolute(HpglRun& run, const HpglArgs&) { run.BeziersThrough(false); }
-void BezierRelative(HpglRun& run, const HpglArgs&) { run.BeziersThrough(true); }
+void BezierAbsolute(HpglInterpreter& run, const HpglArgs&) { run.BeziersThrough(false); }
+void BezierRelative(HpglInterpreter& run, const HpglArgs&) { run.BeziersThrough(true); }
 
 // Coordinates are relative unless the absolute flag comes before them, and drawn unless the
 // pen-up flag does; the pen stays as the last move left it.
-void PolylineEncoded(HpglRun& run, const HpglArgs&) {
+void PolylineEncoded(HpglInterpreter& run, const HpglArgs&) {
   bool sevenBit = false, penUp = false, absolute = false, haveX = false;
   char awaiting = 0;  // a flag whose value comes next
   int fraction = 0;
@@ -115,25 +115,27 @@ void PolylineEncoded(HpglRun& run, const HpglArgs&) {
   }
 }
 
-void ArcAbsolute(HpglRun& run, const HpglArgs& a) {
+void ArcAbsolute(HpglInterpreter& run, const HpglArgs& a) {
   run.Arc(ToPlotter(run.state, {a.v[0], a.v[1]}), a.v[2], a.Or(3, kNoTolerance));
 }
 
-void ArcRelative(HpglRun& run, const HpglArgs& a) {
+void ArcRelative(HpglInterpreter& run, const HpglArgs& a) {
   run.Arc(Plus(run.state.pen, DeltaToPlotter(run.state, {a.v[0], a.v[1]})), a.v[2], a.Or(3, kNoTolerance));
 }
 
-void ArcThreePoint(HpglRun& run, const HpglArgs& a) {
+void ArcThreePoint(HpglInterpreter& run, const HpglArgs& a) {
   ThreePointArc(run, ToPlotter(run.state, {a.v[0], a.v[1]}), ToPlotter(run.state, {a.v[2], a.v[3]}),
                 a.Or(4, kNoTolerance));
 }
 
-void ArcThreePointRelative(HpglRun& run, const HpglArgs& a) {
+void ArcThreePointRelative(HpglInterpreter& run, const HpglArgs& a) {
   const PointF p = run.state.pen;
   ThreePointArc(run, Plus(p, DeltaToPlotter(run.state, {a.v[0], a.v[1]})),
                 Plus(p, DeltaToPlotter(run.state, {a.v[2], a.v[3]})), a.Or(4, kNoTolerance));
 }
 
-void CircleAround(HpglRun& run, const HpglArgs& a) { run.Circle(a.v[0], a.Or(1, kNoTolerance)); }
+void CircleAround(HpglInterpreter& run, const HpglArgs& a) { run.Circle(a.v[0], a.Or(1, kNoTolerance)); }
 
-void ChordTolerance(HpglRun& run, const HpglArgs& a) { run.state.chordDeviation = std::lround(a.Or(0, 0)) == 1; }
+void ChordTolerance(HpglInterpreter& run, const HpglArgs& a) {
+  run.state.chordDeviation = std::lround(a.Or(0, 0)) == 1;
+}

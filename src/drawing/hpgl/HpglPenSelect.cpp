@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "drawing/hpgl/HpglCommands.h"
-#include "drawing/hpgl/HpglRun.h"
+#include "drawing/hpgl/HpglInterpreter.h"
 #include "drawing/model/PenPalette.h"
 
 namespace {
@@ -11,7 +11,7 @@ namespace {
 // HP-GL/2's colour range without CR: 0 to 255 for each of red, green and blue.
 constexpr double kColourRange = 255;
 
-std::uint32_t Channel(HpglRun& run, double v) {
+std::uint32_t Channel(HpglInterpreter& run, double v) {
   if (!(v >= 0 && v <= kColourRange)) {
     run.Warn("HPGL PC: a colour beyond 0 to 255 is taken as the nearest within");
     v = std::clamp(std::isfinite(v) ? v : 0.0, 0.0, kColourRange);
@@ -21,7 +21,7 @@ std::uint32_t Channel(HpglRun& run, double v) {
 
 }  // namespace
 
-bool HpglRun::TakePen(long n) {
+bool HpglInterpreter::TakePen(long n) {
   if (n < 0 || n >= kPens) {
     Warn("HPGL: a pen number beyond 0 to " + std::to_string(kPens - 1) + " is ignored");
     return false;
@@ -31,7 +31,7 @@ bool HpglRun::TakePen(long n) {
   return true;
 }
 
-void HpglRun::ChoosePen() {
+void HpglInterpreter::ChoosePen() {
   pen.penless = state.penNumber == 0;
   if (pen.penless) return;
   const std::uint8_t p = palette.PenFor(state.penColour[std::size_t(state.penNumber)], out.warnings);
@@ -41,7 +41,7 @@ void HpglRun::ChoosePen() {
   out.outline.SetPen(p);
 }
 
-void PenColour(HpglRun& run, const HpglArgs& a) {
+void PenColour(HpglInterpreter& run, const HpglArgs& a) {
   // All pens back to their colours is not read: a plotting program's opening sends it bare
   // before it sets them.
   if (a.n == 0) return run.Unsupported();

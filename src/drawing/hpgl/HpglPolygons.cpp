@@ -4,9 +4,9 @@
 
 #include "drawing/model/Hatch.h"
 #include "drawing/hpgl/HpglFrame.h"
-#include "drawing/hpgl/HpglRun.h"
+#include "drawing/hpgl/HpglInterpreter.h"
 
-void HpglRun::StartPolygon() {
+void HpglInterpreter::StartPolygon() {
   state.polygon = {};
   state.polygon.vertices.push_back({state.pen, false});
   state.polygon.starts.push_back(0);
@@ -15,7 +15,7 @@ void HpglRun::StartPolygon() {
 
 // The move after a closed ring starts the next one where it ends, as a pen-up move whatever
 // the pen: it is no edge of either ring.
-void HpglRun::AddPolygonPoint(PointF p, bool down) {
+void HpglInterpreter::AddPolygonPoint(PointF p, bool down) {
   HpglPolygon& g = state.polygon;
   if (g.vertices.size() + 2 > kMaxPolygonPoints) {
     if (!g.overflowed) Warn("a polygon of more than " + std::to_string(kMaxPolygonPoints) + " points is cut off there");
@@ -33,7 +33,7 @@ void HpglRun::AddPolygonPoint(PointF p, bool down) {
 // PM1 and PM2: the ring is closed back to its first point, where the pen is then. The closing
 // point is stored with the pen as it is, as any other: EP draws the edge to it only if the pen
 // was down (libplot lifts the pen before PM2 to leave an open path open).
-void HpglRun::ClosePolygonRing() {
+void HpglInterpreter::ClosePolygonRing() {
   HpglPolygon& g = state.polygon;
   if (g.starts.empty() || g.ringDone) return;
   const std::size_t first = g.starts.back();
@@ -45,7 +45,7 @@ void HpglRun::ClosePolygonRing() {
   g.ringDone = true;
 }
 
-void HpglRun::EdgePolygon() {
+void HpglInterpreter::EdgePolygon() {
   const HpglPolygon& g = state.polygon;
   const double residue = state.residue;
   pen.Lift();
@@ -80,7 +80,7 @@ PolygonRings RingsOf(const HpglPolygon& polygon) {
 
 }  // namespace
 
-void HpglRun::FillPolygonBuffer(bool evenOdd) {
+void HpglInterpreter::FillPolygonBuffer(bool evenOdd) {
   const HpglFill& f = state.fill;
   if (pen.muted) {
     pen.drawn = pen.drawn || state.polygon.vertices.size() > 2;

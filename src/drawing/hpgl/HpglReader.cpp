@@ -1,8 +1,8 @@
 #include "drawing/hpgl/HpglReader.h"
 
-#include "drawing/hpgl/HpglRun.h"
+#include "drawing/hpgl/HpglInterpreter.h"
 
-ReadOutcome ReadHpgl(std::string_view text) { return HpglRun(text).Read(); }
+ReadOutcome ReadHpgl(std::string_view text) { return HpglInterpreter(text).Read(); }
 
 namespace {
 

@@ -5,7 +5,7 @@
 // SC scaling, the IW window and RO's rotation, with line types and fill types; labels in the
 // sans face standing in for the plotter's stroke font, laid out as the plotter lays them
 // (HpglLabel.h); the commands that are not read skipped, and the faults a plotter reports and
-// reads past read past too (HpglRun.h), each kind named once in a warning. The outline is in
+// reads past read past too (HpglInterpreter.h), each kind named once in a warning. The outline is in
 // plotter units (0.025 mm) of the unturned plot, y flipped. Curves are chords of the file's chord
 // angle (5 degrees unless given), as a plotter draws them; Béziers stay cubics where nothing
 // cuts or dashes them. Only the first page that draws is plotted.

@@ -9,7 +9,7 @@
 namespace {
 
 // P1 and P2 moved, with the user units on them.
-void SetP1P2(HpglRun& run, PointF p1, PointF p2) {
+void SetP1P2(HpglInterpreter& run, PointF p1, PointF p2) {
   HpglState& s = run.state;
   // Plotters keep P2 one unit off P1 on each axis.
   if (p2.x == p1.x) p2.x += 1;
@@ -21,7 +21,7 @@ void SetP1P2(HpglRun& run, PointF p1, PointF p2) {
 }
 
 // IP and IR: no point (the defaults), P1 (P2 keeps its distance from it), or both.
-void InputPoints(HpglRun& run, const HpglArgs& a, PointF (*at)(const HpglState&, double, double)) {
+void InputPoints(HpglInterpreter& run, const HpglArgs& a, PointF (*at)(const HpglState&, double, double)) {
   HpglState& s = run.state;
   if (a.n == 0) {
     DefaultP1P2(s);
@@ -42,20 +42,20 @@ PointF Percent(const HpglState& s, double x, double y) {
 
 }  // namespace
 
-void Initialize(HpglRun& run, const HpglArgs&) {
+void Initialize(HpglInterpreter& run, const HpglArgs&) {
   run.pen.Lift();
   InitializeHpgl(run.state);
   run.ChoosePen();  // the colours back to their defaults
 }
 
-void Defaults(HpglRun& run, const HpglArgs&) { DefaultHpgl(run.state); }
+void Defaults(HpglInterpreter& run, const HpglArgs&) { DefaultHpgl(run.state); }
 
-void InputP1P2(HpglRun& run, const HpglArgs& a) { InputPoints(run, a, Plain); }
-void InputRelativeP1P2(HpglRun& run, const HpglArgs& a) { InputPoints(run, a, Percent); }
+void InputP1P2(HpglInterpreter& run, const HpglArgs& a) { InputPoints(run, a, Plain); }
+void InputRelativeP1P2(HpglInterpreter& run, const HpglArgs& a) { InputPoints(run, a, Percent); }
 
 // SC xmin, xmax, ymin, ymax [, type [, left, bottom]]; for type 2, xmin, x factor, ymin,
 // y factor, 2. Without parameters, scaling is off.
-void Scale(HpglRun& run, const HpglArgs& a) {
+void Scale(HpglInterpreter& run, const HpglArgs& a) {
   HpglState& s = run.state;
   s.residue = 0;
   if (a.n == 0) {
@@ -75,7 +75,7 @@ void Scale(HpglRun& run, const HpglArgs& a) {
 // The window in current units (plotter units before HP-GL/2). Without parameters the window is
 // the hard-clip limits: the plot's edges where PS has given its size, else none (where a plot's
 // origin lies on the paper depends on the plotter, so its edges are not guessed).
-void InputWindow(HpglRun& run, const HpglArgs& a) {
+void InputWindow(HpglInterpreter& run, const HpglArgs& a) {
   HpglState& s = run.state;
   s.residue = 0;
   if (a.n == 0) {
@@ -88,7 +88,7 @@ void InputWindow(HpglRun& run, const HpglArgs& a) {
   s.window = {true, {std::min(p.x, q.x), std::min(p.y, q.y)}, {std::max(p.x, q.x), std::max(p.y, q.y)}};
 }
 
-void Rotate(HpglRun& run, const HpglArgs& a) {
+void Rotate(HpglInterpreter& run, const HpglArgs& a) {
   const long angle = std::lround(a.Or(0, 0));
   if (angle % 90 != 0 || angle < 0 || angle > 270)
     return run.Warn("RO of an angle other than 0, 90, 180 or 270 is ignored");
@@ -99,7 +99,7 @@ void Rotate(HpglRun& run, const HpglArgs& a) {
 
 // PS length [, width]: the plot's size in plotter units; P1 and P2 go to its corners and the
 // window is lifted.
-void PlotSize(HpglRun& run, const HpglArgs& a) {
+void PlotSize(HpglInterpreter& run, const HpglArgs& a) {
   HpglState& s = run.state;
   const PointF area = a.n == 0 ? kA4Area : PointF{a.v[0], a.Or(1, s.area.y)};
   if (!(area.x > 0 && area.y > 0)) return run.Warn("PS of no extent is ignored");
@@ -112,21 +112,21 @@ void PlotSize(HpglRun& run, const HpglArgs& a) {
   SetP1P2(run, s.p1, s.p2);
 }
 
-void SelectPen(HpglRun& run, const HpglArgs& a) {
+void SelectPen(HpglInterpreter& run, const HpglArgs& a) {
   if (!run.TakePen(std::lround(a.Or(0, 0)))) return;
   run.state.residue = 0;
 }
 
-void AdvancePage(HpglRun& run, const HpglArgs&) { run.EndPage(); }
+void AdvancePage(HpglInterpreter& run, const HpglArgs&) { run.EndPage(); }
 
-void BeginPlot(HpglRun& run, const HpglArgs&) {
+void BeginPlot(HpglInterpreter& run, const HpglArgs&) {
   run.tokens.SetHpgl2();
   run.tokens.SkipParams();
 }
 
-void Comment(HpglRun& run, const HpglArgs&) { run.tokens.SkipComment(); }
+void Comment(HpglInterpreter& run, const HpglArgs&) { run.tokens.SkipComment(); }
 
 // A message for the plotter's display, quoted or free text like a comment's.
-void Message(HpglRun& run, const HpglArgs&) { run.tokens.SkipComment(); }
+void Message(HpglInterpreter& run, const HpglArgs&) { run.tokens.SkipComment(); }
 
-void NoEffect(HpglRun& run, const HpglArgs&) { run.tokens.SkipParams(); }
+void NoEffect(HpglInterpreter& run, const HpglArgs&) { run.tokens.SkipParams(); }

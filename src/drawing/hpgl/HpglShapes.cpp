@@ -13,7 +13,7 @@ namespace {
 
 // A closed shape about the pen, edged with the current line type, or filled through the buffer,
 // which keeps it for EP and FP after.
-void Shape(HpglRun& run, const std::vector<PointF>& ring, bool fill) {
+void Shape(HpglInterpreter& run, const std::vector<PointF>& ring, bool fill) {
   HpglState& s = run.state;
   if (fill) {
     s.polygon = {};
@@ -35,7 +35,7 @@ std::vector<PointF> Rectangle(PointF p, PointF c) { return {p, {c.x, p.y}, c, {p
 
 // About the pen: radius (current units), start and sweep in degrees; a whole turn or more is a
 // circle. Worked out in current units: an elliptic wedge under anisotropic scaling.
-std::vector<PointF> Wedge(HpglRun& run, const HpglArgs& a) {
+std::vector<PointF> Wedge(HpglInterpreter& run, const HpglArgs& a) {
   const PointF c = run.state.pen;
   double r = a.v[0], start = a.v[1];
   const double sweep = std::clamp(a.v[2], -360.0, 360.0);
@@ -55,7 +55,7 @@ std::vector<PointF> Wedge(HpglRun& run, const HpglArgs& a) {
   return ring;
 }
 
-PointF Relative(const HpglRun& run, const HpglArgs& a) {
+PointF Relative(const HpglInterpreter& run, const HpglArgs& a) {
   const PointF d = DeltaToPlotter(run.state, {a.v[0], a.v[1]});
   return {run.state.pen.x + d.x, run.state.pen.y + d.y};
 }
@@ -63,7 +63,7 @@ PointF Relative(const HpglRun& run, const HpglArgs& a) {
 double DefaultWidth(const HpglState& s) { return s.widthRelative ? 0.1 / 100 * Diagonal(s) : 0.35 * kUnitsPerMm; }
 
 // Polygon mode takes vectors, arcs and circles only; a plotter ignores the rest there.
-bool OutsidePolygonMode(HpglRun& run) {
+bool OutsidePolygonMode(HpglInterpreter& run) {
   if (!run.state.polygonMode) return true;
   run.Warn(std::string(run.name) + " in polygon mode is ignored");
   return false;
@@ -71,26 +71,26 @@ bool OutsidePolygonMode(HpglRun& run) {
 
 }  // namespace
 
-void EdgeRectangle(HpglRun& run, const HpglArgs& a) {
+void EdgeRectangle(HpglInterpreter& run, const HpglArgs& a) {
   if (OutsidePolygonMode(run)) Shape(run, Rectangle(run.state.pen, ToPlotter(run.state, {a.v[0], a.v[1]})), false);
 }
-void EdgeRectangleRelative(HpglRun& run, const HpglArgs& a) {
+void EdgeRectangleRelative(HpglInterpreter& run, const HpglArgs& a) {
   if (OutsidePolygonMode(run)) Shape(run, Rectangle(run.state.pen, Relative(run, a)), false);
 }
-void FillRectangle(HpglRun& run, const HpglArgs& a) {
+void FillRectangle(HpglInterpreter& run, const HpglArgs& a) {
   if (OutsidePolygonMode(run)) Shape(run, Rectangle(run.state.pen, ToPlotter(run.state, {a.v[0], a.v[1]})), true);
 }
-void FillRectangleRelative(HpglRun& run, const HpglArgs& a) {
+void FillRectangleRelative(HpglInterpreter& run, const HpglArgs& a) {
   if (OutsidePolygonMode(run)) Shape(run, Rectangle(run.state.pen, Relative(run, a)), true);
 }
-void EdgeWedge(HpglRun& run, const HpglArgs& a) {
+void EdgeWedge(HpglInterpreter& run, const HpglArgs& a) {
   if (OutsidePolygonMode(run)) Shape(run, Wedge(run, a), false);
 }
-void FillWedge(HpglRun& run, const HpglArgs& a) {
+void FillWedge(HpglInterpreter& run, const HpglArgs& a) {
   if (OutsidePolygonMode(run)) Shape(run, Wedge(run, a), true);
 }
 
-void PolygonMode(HpglRun& run, const HpglArgs& a) {
+void PolygonMode(HpglInterpreter& run, const HpglArgs& a) {
   HpglState& s = run.state;
   switch (std::lround(a.Or(0, 0))) {
     case 0:
@@ -108,15 +108,15 @@ void PolygonMode(HpglRun& run, const HpglArgs& a) {
   }
 }
 
-void EdgePolygonBuffer(HpglRun& run, const HpglArgs&) {
+void EdgePolygonBuffer(HpglInterpreter& run, const HpglArgs&) {
   if (OutsidePolygonMode(run)) run.EdgePolygon();
 }
 
-void FillPolygonCommand(HpglRun& run, const HpglArgs& a) {
+void FillPolygonCommand(HpglInterpreter& run, const HpglArgs& a) {
   if (OutsidePolygonMode(run)) run.FillPolygonBuffer(std::lround(a.Or(0, 0)) != 1);
 }
 
-void FillType(HpglRun& run, const HpglArgs& a) {
+void FillType(HpglInterpreter& run, const HpglArgs& a) {
   HpglFill& f = run.state.fill;
   const long type = std::lround(a.Or(0, 1));
   switch (type) {
@@ -139,12 +139,12 @@ void FillType(HpglRun& run, const HpglArgs& a) {
   }
 }
 
-void AnchorCorner(HpglRun& run, const HpglArgs& a) {
+void AnchorCorner(HpglInterpreter& run, const HpglArgs& a) {
   run.state.anchor = a.n == 2 ? ToPlotter(run.state, {a.v[0], a.v[1]}) : PointF{};
   run.state.residue = 0;
 }
 
-void LineType(HpglRun& run, const HpglArgs& a) {
+void LineType(HpglInterpreter& run, const HpglArgs& a) {
   HpglState& s = run.state;
   if (a.n == 0) {
     if (!s.line.solid) s.previousLine = s.line;
@@ -168,7 +168,7 @@ void LineType(HpglRun& run, const HpglArgs& a) {
   s.residue = 0;
 }
 
-void UserLineType(HpglRun& run, const HpglArgs& a) {
+void UserLineType(HpglInterpreter& run, const HpglArgs& a) {
   HpglState& s = run.state;
   s.residue = 0;
   if (a.n == 0) {
@@ -191,7 +191,7 @@ void UserLineType(HpglRun& run, const HpglArgs& a) {
   s.patterns[std::size_t(index - 1)] = p;
 }
 
-void PenWidth(HpglRun& run, const HpglArgs& a) {
+void PenWidth(HpglInterpreter& run, const HpglArgs& a) {
   HpglState& s = run.state;
   const double w = a.n > 0 ? (s.widthRelative ? a.v[0] / 100 * Diagonal(s) : a.v[0] * kUnitsPerMm) : DefaultWidth(s);
   if (a.n > 1) s.penWidth[std::size_t(std::clamp(std::lround(a.v[1]), 0L, long(kPens - 1)))] = w;
@@ -199,12 +199,12 @@ void PenWidth(HpglRun& run, const HpglArgs& a) {
   s.residue = 0;
 }
 
-void PenThickness(HpglRun& run, const HpglArgs& a) {
+void PenThickness(HpglInterpreter& run, const HpglArgs& a) {
   HpglState& s = run.state;
   s.penWidth[std::size_t(std::clamp(s.penNumber, 0, kPens - 1))] = a.Or(0, 0.3) * kUnitsPerMm;
 }
 
-void WidthUnit(HpglRun& run, const HpglArgs& a) {
+void WidthUnit(HpglInterpreter& run, const HpglArgs& a) {
   HpglState& s = run.state;
   s.widthRelative = std::lround(a.Or(0, 0)) == 1;
   s.penWidth.fill(DefaultWidth(s));

@@ -262,8 +262,12 @@ OcclusionResult Occlude(const OcclusionScene& scene, const HidingOptions& option
     plotted += LengthOf(lines);
     Append(result.lines, lines, rgb, plane);
   }
-  result.plottedLength = plotted / plane.scale;
-  result.hiddenLength = std::max(0.0, seen.total - plotted) / plane.scale;
+  // In the scene's units; a scene so large that its lengths overflow there (which fitting then
+  // refuses) keeps them in the plane's, so that their share stays right.
+  const double hidden = std::max(0.0, seen.total - plotted);
+  const bool overflow = !std::isfinite(seen.total / plane.scale);
+  result.plottedLength = overflow ? plotted : plotted / plane.scale;
+  result.hiddenLength = overflow ? hidden : hidden / plane.scale;
   if (!(spacing > 0)) return result;
 
   std::map<std::uint32_t, Paths> regions;

@@ -73,7 +73,7 @@ struct OccludedLine {
 
 struct OcclusionResult {
   std::vector<OccludedLine> lines;             // outlines and strokes first, then the hatching
-  double plottedLength = 0, hiddenLength = 0;  // of the lines given, in their units
+  double plottedLength = 0, hiddenLength = 0;  // of the lines given, in their units (see Occlude)
   std::size_t hatchLines = 0;                  // lines of hatching, zig-zags counted as one
 };
 

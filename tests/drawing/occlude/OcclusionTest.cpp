@@ -126,6 +126,15 @@ TEST(Occlusion, StrokesNoWiderThanALineDoNotCutIt) {
   EXPECT_EQ(r.hiddenLength, 0);
 }
 
+// A scene whose lengths overflow a double in its own units (found by the fuzzer): its figures
+// stay finite.
+TEST(Occlusion, AHugeSceneKeepsFiniteLengths) {
+  const OcclusionResult r =
+      Hidden({Stroke({{-1.7e308, 0}, {1.7e308, 0}}, 0.1), Fill(Square(-1e307, -1e307, 2e307), kRed)});
+  EXPECT_TRUE(std::isfinite(r.plottedLength));
+  EXPECT_TRUE(std::isfinite(r.hiddenLength));
+}
+
 TEST(Occlusion, FillRules) {
   // A ring inside a ring, both the same way round: a hole by the even-odd rule only.
   const OcclusionPath outer = Square(0, 0, 10), inner = Square(3, 3, 4);

@@ -17,7 +17,7 @@
 #include "drawing/model/PenPalette.h"
 #include "drawing/model/ReadOutcome.h"
 
-class HpglRun;
+class HpglInterpreter;
 struct LabelFrame;
 
 // A command's numbers as its table entry collected them; commands that read their own
@@ -30,7 +30,7 @@ struct HpglArgs {
   double Or(int i, double otherwise) const { return i < n ? v[i] : otherwise; }
 };
 
-using HpglHandler = void (*)(HpglRun& run, const HpglArgs& args);
+using HpglHandler = void (*)(HpglInterpreter& run, const HpglArgs& args);
 
 struct HpglCommand {
   char name[2];
@@ -43,9 +43,9 @@ struct HpglCommand {
 // The table; nullptr for a command that is not read.
 const HpglCommand* FindHpglCommand(char a, char b);
 
-class HpglRun {
+class HpglInterpreter {
 public:
-  explicit HpglRun(std::string_view text);
+  explicit HpglInterpreter(std::string_view text);
   ReadOutcome Read();
 
   // For the commands.
@@ -88,7 +88,7 @@ public:
   // Coordinate pairs up to the command's end, in current units, absolute or relative as the
   // state says after begin, which runs before the first move (or alone, without pairs); a
   // command whose first parameter is unusable is ignored, begin too.
-  void MovesThrough(void (*begin)(HpglRun&));
+  void MovesThrough(void (*begin)(HpglInterpreter&));
   // Cubic Béziers from the pen, three points each up to the command's end: absolute, or each
   // relative to its own start.
   void BeziersThrough(bool relative);

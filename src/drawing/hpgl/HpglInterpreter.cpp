@@ -1,4 +1,4 @@
-#include "drawing/hpgl/HpglRun.h"
+#include "drawing/hpgl/HpglInterpreter.h"
 
 #include <algorithm>
 #include <bit>
@@ -53,12 +53,12 @@ void FillIn(std::vector<std::string>& texts, std::size_t slot, const std::vector
 
 }  // namespace
 
-HpglRun::HpglRun(std::string_view text) : tokens(text, out.warnings) {
+HpglInterpreter::HpglInterpreter(std::string_view text) : tokens(text, out.warnings) {
   InitializeHpgl(state);
   ChoosePen();
 }
 
-ReadOutcome HpglRun::Read() {
+ReadOutcome HpglInterpreter::Read() {
   for (;;) {
     const HpglHead head = tokens.Next();
     if (head.kind == HpglHead::End) break;
@@ -85,16 +85,16 @@ ReadOutcome HpglRun::Read() {
   return std::move(out);
 }
 
-bool HpglRun::NotHpgl() const {
+bool HpglInterpreter::NotHpgl() const {
   const std::size_t runs = tokens.OutOfPlaceRuns();
   return runs > 0 && runs * kCommandsPerOutOfPlace > commandsRead_;
 }
 
-ReadOutcome HpglRun::Refusal() const {
+ReadOutcome HpglInterpreter::Refusal() const {
   return ReadOutcome::Refused(Where(tokens.Text(), tokens.FirstFaultAt()) + tokens.FirstFault());
 }
 
-void HpglRun::Dispatch(const HpglHead& head) {
+void HpglInterpreter::Dispatch(const HpglHead& head) {
   at = head.at;
   name[0] = head.name[0];
   name[1] = head.name[1];
@@ -110,7 +110,7 @@ void HpglRun::Dispatch(const HpglHead& head) {
 
 // The command's numbers, however many: more than it takes are dropped, fewer (or a count
 // between two it takes) or an unusable one ignore it, as a plotter's errors 2 and 3 do.
-bool HpglRun::Collect(const HpglCommand& c, HpglArgs& args) {
+bool HpglInterpreter::Collect(const HpglCommand& c, HpglArgs& args) {
   int given = 0;
   bool usable = true;
   for (;;) {
@@ -143,22 +143,22 @@ bool HpglRun::Collect(const HpglCommand& c, HpglArgs& args) {
 }
 
 // A number where numbers go; a quoted string there is a fault of its own.
-bool HpglRun::Usable(HpglParam p, std::size_t where) {
+bool HpglInterpreter::Usable(HpglParam p, std::size_t where) {
   if (p == HpglParam::String) tokens.Fault(where, "expected a number, found '\"'");
   return p == HpglParam::Number;
 }
 
-void HpglRun::Skipped(const HpglHead&) {
+void HpglInterpreter::Skipped(const HpglHead&) {
   Unsupported();
   tokens.SkipParams();
 }
 
-void HpglRun::Unsupported() { AddName(skipped_, skippedSlot_, out.warnings, name); }
-void HpglRun::UnsupportedLabel(const char* command) { AddName(labels_, labelSlot_, out.warnings, command); }
-void HpglRun::IgnoreCommand() { AddName(ignored_, ignoredSlot_, out.warnings, name); }
-void HpglRun::DropLeftover() { AddName(leftover_, leftoverSlot_, out.warnings, name); }
+void HpglInterpreter::Unsupported() { AddName(skipped_, skippedSlot_, out.warnings, name); }
+void HpglInterpreter::UnsupportedLabel(const char* command) { AddName(labels_, labelSlot_, out.warnings, command); }
+void HpglInterpreter::IgnoreCommand() { AddName(ignored_, ignoredSlot_, out.warnings, name); }
+void HpglInterpreter::DropLeftover() { AddName(leftover_, leftoverSlot_, out.warnings, name); }
 
-void HpglRun::Finish() {
+void HpglInterpreter::Finish() {
   out.pens = palette.Taken();
   std::vector<std::string>& w = out.warnings.texts;
   FillIn(w, skippedSlot_, skipped_, " is not supported: skipped", " are not supported: skipped");
@@ -177,31 +177,31 @@ void HpglRun::Finish() {
   else if (pagesAfter_ > 1) Warn(std::to_string(pagesAfter_) + " pages after the first are not plotted");
 }
 
-void HpglRun::EndPage() {
+void HpglInterpreter::EndPage() {
   if (!pen.drawn) return;
   if (pen.muted) ++pagesAfter_;
   pen.muted = true;
   pen.drawn = false;
 }
 
-void HpglRun::MoveTo(PointF p) {
+void HpglInterpreter::MoveTo(PointF p) {
   if (state.polygonMode) AddPolygonPoint(p, state.penDown);
   else if (state.penDown) pen.Line(state.pen, p);
   state.pen = p;
 }
 
-void HpglRun::PenDown() {
+void HpglInterpreter::PenDown() {
   if (state.penDown) return;
   state.penDown = true;
   if (!state.polygonMode) pen.Dot(state.pen);
 }
 
-void HpglRun::PenUp() {
+void HpglInterpreter::PenUp() {
   state.penDown = false;
   if (!state.polygonMode) pen.Lift();
 }
 
-void HpglRun::MovesThrough(void (*begin)(HpglRun&)) {
+void HpglInterpreter::MovesThrough(void (*begin)(HpglInterpreter&)) {
   bool begun = false;
   auto start = [&] {
     if (!begun) begin(*this);
@@ -236,7 +236,7 @@ void HpglRun::MovesThrough(void (*begin)(HpglRun&)) {
   start();
 }
 
-void HpglRun::BeziersThrough(bool relative) {
+void HpglInterpreter::BeziersThrough(bool relative) {
   for (;;) {
     double v[6];
     int n = 0;
@@ -267,7 +267,7 @@ void HpglRun::BeziersThrough(bool relative) {
 
 // With the pen up, or drawing nothing, only the end matters; a solid curve goes to the outline
 // whole, for the fitting to flatten in steps; otherwise its chords are drawn.
-void HpglRun::Bezier(PointF c1, PointF c2, PointF end) {
+void HpglInterpreter::Bezier(PointF c1, PointF c2, PointF end) {
   const PointF s = state.pen;
   if (!state.polygonMode && (!state.penDown || pen.muted)) {
     if (state.penDown) pen.drawn = true;
@@ -291,7 +291,7 @@ void HpglRun::Bezier(PointF c1, PointF c2, PointF end) {
   pen.EndPath();
 }
 
-double HpglRun::ChordAngle(double tolerance, double radius) const {
+double HpglInterpreter::ChordAngle(double tolerance, double radius) const {
   double angle = std::isnan(tolerance) ? kDefaultChord : std::abs(tolerance);
   if (state.chordDeviation && !std::isnan(tolerance)) {
     const double deviation = LengthToPlotter(state, std::abs(tolerance));
@@ -301,7 +301,7 @@ double HpglRun::ChordAngle(double tolerance, double radius) const {
   return std::clamp(angle, 0.5, 180.0);
 }
 
-void HpglRun::Arc(PointF centre, double sweepDegrees, double tolerance) {
+void HpglInterpreter::Arc(PointF centre, double sweepDegrees, double tolerance) {
   const PointF from = DeltaFromPlotter(state, {state.pen.x - centre.x, state.pen.y - centre.y});
   const double r = std::hypot(from.x, from.y);
   const double a0 = std::atan2(from.y, from.x);
@@ -330,7 +330,7 @@ void HpglRun::Arc(PointF centre, double sweepDegrees, double tolerance) {
 
 // The radius in current units: a circle in user units, an ellipse on the paper when the
 // scaling is anisotropic.
-void HpglRun::Circle(double radius, double tolerance) {
+void HpglInterpreter::Circle(double radius, double tolerance) {
   const PointF centre = state.pen;
   const double n = Chords(360, ChordAngle(tolerance, LengthToPlotter(state, std::abs(radius))));
   auto point = [&](double i) {
