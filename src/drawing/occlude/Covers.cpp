@@ -88,7 +88,11 @@ Paths Intersection(const Paths& a, const Paths& b) { return Execute(ctIntersecti
 Paths Difference(const Paths& a, const Paths& b) { return Execute(ctDifference, a, b); }
 Paths UnionOf(const Paths& regions) { return Execute(ctUnion, regions, {}); }
 
+// The plane spans 2^28 units at most: growing by more than that, or shrinking, changes nothing
+// more, and keeps the coordinates in the library's range.
 Paths Grown(const Paths& region, double delta) {
+  const double most = double(kPlaneClamp);
+  delta = std::isnan(delta) ? 0 : std::clamp(delta, -most, most);
   ClipperOffset offset;
   offset.AddPaths(region, jtSquare, etClosedPolygon);
   Paths out;

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 IntPlane IntPlane::For(double x0, double y0, double x1, double y1) {
   IntPlane p;
   p.centre = {(x0 + x1) / 2, (y0 + y1) / 2};
-  const double size = std::max(x1 - x0, y1 - y0);
+  // An extent beyond a double's range (from -1e308 to 1e308) is taken as the largest double.
+  const double size = std::min(std::max(x1 - x0, y1 - y0), std::numeric_limits<double>::max());
   p.scale = size > 0 && std::isfinite(kPlaneUnits / size) ? kPlaneUnits / size : 1;
   if (!std::isfinite(p.centre.x) || !std::isfinite(p.centre.y)) p.centre = {};
   return p;
@@ -21,9 +23,17 @@ ClipperLib::IntPoint IntPlane::ToInt(PointF p) const {
   return {one(p.x, centre.x), one(p.y, centre.y)};
 }
 
-PointF IntPlane::FromInt(const ClipperLib::IntPoint& p) const {
-  return {centre.x + double(p.X) / scale, centre.y + double(p.Y) / scale};
+// Points clamped at the plane's edge lie up to 16 times the drawing's extent out, which for a
+// drawing near a double's range is beyond it: kept at the largest double (fitting then refuses
+// the drawing for its coordinates).
+PointF IntPlane::FromPlane(PointF p) const {
+  auto one = [&](double c, double v) {
+    return std::clamp(c + v / scale, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
+  };
+  return {one(centre.x, p.x), one(centre.y, p.y)};
 }
+
+PointF IntPlane::FromInt(const ClipperLib::IntPoint& p) const { return FromPlane({double(p.X), double(p.Y)}); }
 
 ClipperLib::Path IntPlane::ToInt(const std::vector<PointF>& points) const {
   ClipperLib::Path out;

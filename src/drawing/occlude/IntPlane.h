@@ -20,6 +20,8 @@ struct IntPlane {
   static IntPlane For(double x0, double y0, double x1, double y1);
   ClipperLib::IntPoint ToInt(PointF p) const;
   PointF FromInt(const ClipperLib::IntPoint& p) const;
+  // A point in the plane's units, not on its grid, back in the drawing's.
+  PointF FromPlane(PointF p) const;
   ClipperLib::Path ToInt(const std::vector<PointF>& points) const;
 };
 

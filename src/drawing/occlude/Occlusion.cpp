@@ -180,12 +180,13 @@ void KeepSeenEdges(const OcclusionScene& scene, const IntPlane& plane, Seen& see
   }
 }
 
-PolygonRings RingsOf(const Paths& region, const IntPlane& plane) {
+// In the plane's own units, whose range keeps the hatching's arithmetic finite.
+PolygonRings RingsOf(const Paths& region) {
   PolygonRings rings;
   for (const Path& p : region) {
     if (p.size() < 3) continue;
     rings.starts.push_back(std::uint32_t(rings.points.size()));
-    for (const ClipperLib::IntPoint& q : p) rings.points.push_back(plane.FromInt(q));
+    for (const ClipperLib::IntPoint& q : p) rings.points.push_back({double(q.X), double(q.Y)});
   }
   return rings;
 }
@@ -200,8 +201,8 @@ void Append(std::vector<OccludedLine>& out, const Paths& lines, std::uint32_t rg
   }
 }
 
-// The spacing in the scene's units: steps on the sheet, as the fitting will scale what is seen.
-double SpacingOf(const OcclusionScene& scene, const IntPlane& plane, const Seen& seen, double steps) {
+// The spacing in the plane's units: steps on the sheet, as the fitting will scale what is seen.
+double SpacingOf(const OcclusionScene& scene, const Seen& seen, double steps) {
   IntBox box;
   for (const auto& [rgb, lines] : seen.edges) box.Add(BoxOf(lines));
   for (std::size_t i = 0; i < scene.items.size(); ++i) {
@@ -209,7 +210,7 @@ double SpacingOf(const OcclusionScene& scene, const IntPlane& plane, const Seen&
     if (scene.items[i].rgb != kWhite) box.Add(BoxOf(seen.shown[i]));
   }
   if (box.Empty()) return 0;
-  const double size = double(std::max(box.x1 - box.x0, box.y1 - box.y0)) / plane.scale;
+  const double size = double(std::max(box.x1 - box.x0, box.y1 - box.y0));
   return steps * size / kFitSize;
 }
 
@@ -244,10 +245,11 @@ OcclusionResult Occlude(const OcclusionScene& scene, const HidingOptions& option
   Seen seen = Backward(scene, plane, clips);
   KeepSeenEdges(scene, plane, seen);
 
-  const double spacing = options.hatch ? SpacingOf(scene, plane, seen, options.hatchSpacing) : 0;
+  const double spacing = options.hatch ? SpacingOf(scene, seen, options.hatchSpacing) : 0;
   auto hatched = [&](const OcclusionItem& item) {
     if (!(spacing > 0) || !item.opaque || item.rgb == kWhite) return false;
-    return item.kind == OcclusionItem::Kind::Fill || (item.kind == OcclusionItem::Kind::Stroke && item.width > spacing);
+    return item.kind == OcclusionItem::Kind::Fill ||
+           (item.kind == OcclusionItem::Kind::Stroke && item.width * plane.scale > spacing);
   };
   OcclusionResult result;
   double plotted = 0;
@@ -277,7 +279,8 @@ OcclusionResult Occlude(const OcclusionScene& scene, const HidingOptions& option
       r.insert(r.end(), seen.shown[i].begin(), seen.shown[i].end());
     }
   for (const auto& [rgb, parts] : regions) {
-    for (std::vector<PointF>& line : ZigZagFill(RingsOf(UnionOf(parts), plane), spacing, options.hatchAngle)) {
+    for (std::vector<PointF>& line : ZigZagFill(RingsOf(UnionOf(parts)), spacing, options.hatchAngle)) {
+      for (PointF& q : line) q = plane.FromPlane(q);
       result.lines.push_back({std::move(line), rgb});
       ++result.hatchLines;
     }
