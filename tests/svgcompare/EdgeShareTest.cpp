@@ -3,6 +3,7 @@
 // a white background's outline is gone and that a line hidden under a square is not plotted.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -26,7 +27,9 @@ TEST(InkOffEdges, EachFileOfBothCorpora) {
         std::printf("share of ink off librsvg's edges: none (%s) %s\n", s.failure.c_str(), file.c_str());
         continue;
       }
-      std::printf("share of ink off librsvg's edges: %.1f %% %s\n", 100 * s.Share(), file.c_str());
+      // In tenths of a percent by hand: the program's locale may write a decimal comma.
+      const long tenths = std::lround(1000 * s.Share());
+      std::printf("share of ink off librsvg's edges: %ld.%ld %% %s\n", tenths / 10, tenths % 10, file.c_str());
       if (HasWhiteBackground(*bytes)) {
         EXPECT_EQ(s.onFrame, 0) << file << ": ink along the page's border";
       }
