@@ -19,8 +19,10 @@ bool HasWhiteBackground(const std::string& svg) { return svg.find("<polygon fill
 
 TEST(InkOffEdges, EachFileOfBothCorpora) {
   for (const std::string folder : {GRYX_SVG_CORPUS, GRYX_SVG_TEXT_CORPUS}) {
-    for (const std::string& file : CorpusFiles(folder)) {
-      const Result<std::string> bytes = ReadWhole(folder + "/" + file);
+    for (const std::string& name : CorpusFiles(folder)) {
+      // Named with the corpus's folder: both corpora have debian/ and own/.
+      const std::string file = folder.substr(folder.rfind('/') + 1) + "/" + name;
+      const Result<std::string> bytes = ReadWhole(folder + "/" + name);
       ASSERT_TRUE(bytes.ok()) << bytes.reason();
       const EdgeShare s = InkOffEdges(*bytes);
       if (!s.failure.empty()) {
