@@ -522,23 +522,7 @@ private:
 
   // A gradient paints nothing without stops or when every stop is transparent; its stops may
   // come from the gradient it refers to.
-  bool StopsShow(int gradient) {
-    for (int hops = 0; gradient >= 0 && hops < kMaxSvgReferences; ++hops) {
-      bool stops = false;
-      for (int c = doc_[gradient].firstChild; c >= 0; c = doc_[c].nextSibling) {
-        if (doc_[c].tag != SvgTag::Stop) continue;
-        stops = true;
-        const SvgStyle& s = DocumentStyle(c);
-        if (s.stopOpacity * (s.stopColor.current ? s.colorAlpha : s.stopColor.alpha) > 0) return true;
-      }
-      if (stops) return false;
-      const std::string_view href = doc_.Has(gradient, SvgName::Href) ? Attr(gradient, SvgName::Href)
-                                                                      : Attr(gradient, SvgName::XlinkHref);
-      const std::string_view ref = Trimmed(href);
-      gradient = ref.starts_with("#") ? doc_.ById(ref.substr(1)) : -1;
-    }
-    return false;
-  }
+  bool StopsShow(int gradient) { return FirstStopShown(gradient) >= 0; }
 
   // A stroke only, with a dash array: its dashes, made here as they depend on its length.
   SvgShape Dashed(int el, const SvgShape& shape, const Context& ctx) {
